@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Route;
+
+/// Put beside a PathAgent: while enabled, the agent steers round others that have one and never stands inside them.
+class AvoidanceController : public Component {
+public:
+    float radius = 0.4F;
+    /// The heavier of two gives way less.
+    float weight = 1;
+
+    /// Units a second, after avoidance; 0 while disabled.
+    float CalculatedSpeed() const { return Running() ? speed : 0; }
+
+private:
+    friend class Crowd;
+    float speed = 0;
+};
+
+/// Walks its object over the path graph, in the navigation stage of each frame. Setting the transform teleports it.
+class PathAgent : public Component {
+public:
+    PathAgent();
+    ~PathAgent() override;
+
+    /// Taken up by the next SearchPath.
+    Vec3 destination = kZero;
+    float maxSpeed = 3;
+    /// Degrees a second.
+    float rotationSpeed = 120;
+    /// It stops this far from the end of its path, and turns to face it.
+    float endReachedDistance = 1.1F;
+    /// With both off it leaves the transform alone.
+    bool canMove = true;
+    bool canRotate = true;
+
+    /// Searches in this frame's navigation stage. A destination out of reach gives a path to the nearest place.
+    void SearchPath() { searchWanted = true; }
+    /// Moves at once and forgets the path.
+    void Teleport(Vec3 position);
+    /// What the last frame's move came to.
+    Vec3 Velocity() const { return velocity; }
+    bool HasPath() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Crowd;
+    std::unique_ptr<Route> route;
+    Ref<AvoidanceController> avoidance;
+    Vec3 velocity = kZero;
+    Vec3 drive = kZero;  // the velocity it is trying for, smoothed
+    bool searchWanted = false;
+};
+
+}  // namespace engine

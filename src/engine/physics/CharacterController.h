@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// An upright capsule, feet at its object's origin, that walks where it is told and slides along whatever blocks
+/// its layer. Triggers and rays notice it. Its transform may be set freely.
+class CharacterController : public CapsuleCollider {
+public:
+    explicit CharacterController(float radius = 0.4F, float height = 1.8F)
+        : CapsuleCollider(radius, height, {0, height / 2, 0}) {}
+
+    /// Anything lower is walked onto.
+    float stepHeight = 0.15F;
+
+    /// Moves at once for this frame's game time, and falls. The height of `walkVelocity` is ignored.
+    /// Does nothing while disabled.
+    void SimpleMove(Vec3 walkVelocity);
+    bool IsGrounded() const { return grounded; }
+    /// What the last move really came to.
+    Vec3 Velocity() const { return velocity; }
+
+private:
+    Vec3 PushedClear(Vec3 feet) const;
+    float HeightAfterFall(Vec3 feet, float seconds);
+
+    Vec3 velocity = kZero;
+    float fallSpeed = 0;
+    bool grounded = false;
+};
+
+}  // namespace engine
