@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,9 @@ private:
     static std::vector<Slot> slots;
     uint32_t slot;
 };
+
+/// The name of a class without its namespace, for messages.
+std::string ClassName(const std::type_info& type);
 
 /// A pointer that reads null once its target is destroyed.
 template <class T>

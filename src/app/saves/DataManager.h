@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/saves/GameSaveData.h"
+#include "app/saves/SettingsSaveData.h"
+
+/// Keeps each record as indented JSON under its class name in the preferences. T is one of the two records.
+namespace game::DataManager {
+
+/// Loads the record and writes it back, so that it exists from the first start on.
+template <class T>
+T RetrieveOrCreateData();
+/// Defaults stand in for whatever is missing. Damaged text is kept under a side key, and the backup is tried.
+template <class T>
+T LoadRawData();
+/// Flushes at once.
+template <class T>
+void SaveData(const T& record);
+template <class T>
+bool HasData();
+template <class T>
+void DeleteData();
+
+}  // namespace game::DataManager

@@ -1,0 +1,40 @@
+#include "content/Content.h"
+
+#include "app/frame/App.h"
+#include "app/frame/Constants.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Scenes.h"
+
+namespace game::content {
+namespace {
+
+void RegisterAssets() {
+    Assets<AppBoot>::Register("AppBoot", [] { return AppBoot{BuildApp}; });
+
+    // ui: icons
+
+    // player: character meshes
+
+    // physics: guns, layer matrix
+
+    // render: special skills
+
+    // enemies
+
+    // world
+}
+
+}  // namespace
+
+void StartGame() {
+    RegisterAssets();
+    auto& scenes = Use<Scenes>();
+    scenes.Add("Intro", BuildIntroScene);
+    scenes.Add("Menu", BuildMenuScene);
+    scenes.Add("Game", BuildGameScene);
+    AppBoot::BootUp();
+    scenes.LoadAsync(Constants::INTRO_SCENE);
+}
+
+}  // namespace game::content

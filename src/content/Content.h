@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::content {
+
+/// Registers the assets and scenes with the running engine, boots the application and asks for the first scene.
+void StartGame();
+
+}  // namespace game::content
