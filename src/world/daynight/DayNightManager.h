@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "app/Prelude.h"
+#include "app/frame/Async.h"
+#include "app/frame/Constants.h"
 
 namespace engine {
 class Decal;
@@ -31,10 +31,6 @@ struct DayNightPreset {
 /// The clock and the phase director of a run: day, dusk, night, dawn, until the chapter's last night is survived.
 class DayNightManager : public Component {
 public:
-    static constexpr float kMorningHour = 6;
-    static constexpr float kDuskHour = 21;
-    static constexpr float kMidnightHour = 24;
-
     void Init();
     /// Fades to morning, then starts the first counted day.
     void SetFirstDay();
@@ -64,7 +60,7 @@ public:
     /// True from the start of the dawn to the start of the dusk.
     bool IsDay = false;
     bool DayNightTransitionInProgress = false;
-    float DayTimer = kMorningHour;  // in-game hours
+    float DayTimer = Constants::MORNING_TIME;  // in-game hours
     /// -1 before the first counted day; a night has the index of the day before it.
     int DayIndex = -1;
 
@@ -82,7 +78,7 @@ private:
     void OnEnemiesNumberChanged();
 
     Tween dayTimerTween;
-    std::vector<Tween> dayNightTransitionTweenGroup;
+    TweenGroup dayNightTransitionTweenGroup;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameObjectPool.h"
 #include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Prelude.h"
-#include "app/data/ResourceType.h"
+#include "app/data/Enums.h"
 
 namespace engine {
 class Sprite;

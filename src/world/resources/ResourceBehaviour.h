@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Destructable.h"
 #include "app/Prelude.h"
+#include "app/run/Destructable.h"
 
 namespace game {
 

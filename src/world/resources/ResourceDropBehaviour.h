@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/GameObjectPool.h"
 #include "app/Prelude.h"
-#include "app/data/ResourceType.h"
+#include "app/data/Enums.h"
+#include "app/frame/GameObjectPool.h"
 
 namespace engine {
-class Rigidbody;
+class RigidBody;
 }  // namespace engine
 
 namespace game {
@@ -26,7 +26,7 @@ public:
     void Release();
     void PlayReleaseVFX() const;
 
-    Rigidbody* rb = nullptr;
+    RigidBody* rb = nullptr;
     GameObject* glowParticles = nullptr;
     Ref<ResourceInteractionInfoWidget> interactionInfoWidget;
     bool canBePicked = true;

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "app/GameObjectPool.h"
 #include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
 
 // Pooled effects of the nodes and the campfire. Each goes back to its pool when its particles end.
 namespace game {
 
-class WoodResourceImpactVFX : public Component, public IPoolable {};
-class WoodResourceDestroyedVFX : public Component, public IPoolable {};
-class BirdsFlyVFX : public Component, public IPoolable {};
-class Stump_Disappear_VFX : public Component, public IPoolable {};
-class StoneResourceImpactVFX : public Component, public IPoolable {};
-class StoneResourceDestroyedVFX : public Component, public IPoolable {};
-class ScrapResourceHit_VFX : public Component, public IPoolable {};
-class ScrapResourceDestroyedVFX : public Component, public IPoolable {};
-class ResourceEnterFireVFX : public Component, public IPoolable {};
+class WoodResourceImpactVFX : public PooledEffect {};
+class WoodResourceDestroyedVFX : public PooledEffect {};
+class BirdsFlyVFX : public PooledEffect {};
+class Stump_Disappear_VFX : public PooledEffect {};
+class StoneResourceImpactVFX : public PooledEffect {};
+class StoneResourceDestroyedVFX : public PooledEffect {};
+class ScrapResourceHit_VFX : public PooledEffect {};
+class ScrapResourceDestroyedVFX : public PooledEffect {};
+class ResourceEnterFireVFX : public PooledEffect {};
 
 /// Needles that fall from a struck tree until it is felled.
-class PineLeafesFallingVFX : public Component, public IPoolable {
+class PineLeafesFallingVFX : public PooledEffect {
 public:
     void StopEmmition() const;
 

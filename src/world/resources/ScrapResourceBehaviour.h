@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameObjectPool.h"
+#include "app/frame/GameObjectPool.h"
 #include "world/resources/MinedResourceBehaviour.h"
 
 namespace game {
