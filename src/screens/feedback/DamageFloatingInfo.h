@@ -1,0 +1,21 @@
+#pragma once
+
+#include "screens/feedback/RisingWidget.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace game {
+
+enum class DamageType;
+
+/// One number of an enemy's damage-number group.
+class DamageFloatingInfo : public RisingWidget {
+public:
+    Text* damageText = nullptr;
+
+    void Setup(DamageType damageType, int amount);
+};
+
+}  // namespace game

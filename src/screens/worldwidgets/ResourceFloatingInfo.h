@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The "+1" that rises at the campfire for a drop that lands there.
+class ResourceFloatingInfo : public Component, public IPoolable {
+public:
+    Text* amountText = nullptr;
+    Image* materialImage = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    RectTransform* scalerRectTransform = nullptr;
+
+    void Setup(int amount, const Sprite* icon);
+
+private:
+    void Animate();
+};
+
+}  // namespace game

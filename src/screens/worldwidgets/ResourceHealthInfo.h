@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ResourceBehaviour;
+
+/// The health bar of the node that the harvest tool would strike.
+class ResourceHealthInfo : public Component, public IPoolable {
+public:
+    GameObject* highlighter = nullptr;  // a marker on the ground under the node
+    RectTransform* healthInfoRectTransform = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    Image* progressImage = nullptr;
+    Image* progressGhostImage = nullptr;
+    Text* healthInfoText = nullptr;
+    Text* damageText = nullptr;
+    RectTransform* damageTextRect = nullptr;
+    CanvasGroup* damageTextCanvasGroup = nullptr;
+    bool hiding = false;
+
+    void Setup(ResourceBehaviour* resource);
+    void AnimateHide(float delay);
+
+    void OnLateFrame() override;
+
+private:
+    void OnDamageTaken(int damageAmount);
+    void WriteHealth() const;
+    void AnimateDamageText() const;
+    void FadeAway();
+
+    Ref<ResourceBehaviour> attachedToResource;
+};
+
+}  // namespace game

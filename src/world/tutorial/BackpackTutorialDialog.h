@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/dialogs/Dialog.h"
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class UIButton;
+
+/// Leads the player into the skill tree. When the tree closes, the backpack flies to its place on the HUD.
+class BackpackTutorialDialog : public Dialog {
+public:
+    CanvasGroup* infoTextCanvasGroup = nullptr;
+    RectTransform* backpackWidgetOriginRect = nullptr;
+    RectTransform* tutorialBackpackWidget = nullptr;
+    UIButton* continueButton = nullptr;
+
+    void OnOpen() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OpenSkillTree() const;
+    void PlayCloseAnimation();
+    void Finish();
+
+    bool closing = false;
+};
+
+}  // namespace game

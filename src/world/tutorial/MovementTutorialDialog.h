@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/dialogs/Dialog.h"
+
+namespace engine {
+class CanvasGroup;
+}  // namespace engine
+
+namespace game {
+
+/// A hint that fades away at the first movement. It does not pause the game.
+class MovementTutorialDialog : public Dialog {
+public:
+    CanvasGroup* canvasGroup = nullptr;
+
+    void OnOpen() override;
+    void OnFrame() override;
+
+private:
+    bool inputDetected = false;
+};
+
+}  // namespace game
