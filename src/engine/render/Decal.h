@@ -1,0 +1,4 @@
+#pragma once
+
+// Decals share a header with sprites.
+#include "engine/render/SpriteRenderer.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// The two mesh renderers share a header.
+#include "engine/render/MeshRenderer.h"
