@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
+#include "combat/enemies/DamageType.h"
+
+namespace game {
+
+class DamageFloatingInfo;
+class EnemyBehaviour;
+
+/// The floating numbers of one enemy. It rides above the enemy until the last has faded.
+class EnemyDamageTextGroup : public Component, public IPoolable {
+public:
+    std::vector<DamageFloatingInfo*> damageFloatingInfos;
+
+    void Setup(DamageType damageType, int amount, EnemyBehaviour* target);
+    /// Lets go of the enemy; the numbers finish where they are.
+    void OnEnemyDie();
+
+    void OnFrame() override;
+
+private:
+    void Follow();
+
+    Ref<EnemyBehaviour> enemy;
+    uint32_t enemyLife = 0;
+};
+
+}  // namespace game
