@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/GameObjectPool.h"
+#include "app/Prelude.h"
+
+// Pooled effects of guns and bullets. Each goes back to its pool when its particles end.
+namespace game {
+
+class BulletBounceVFX : public Component, public IPoolable {};
+class BulletImpactGroundVFX : public Component, public IPoolable {};
+class MysticProjectileFirstHitVFX : public Component, public IPoolable {};
+
+class MuzzleFlashVFX : public Component, public IPoolable {
+public:
+    void Setup(const GameObject& target) const { gameObject->SetPose(target.Position(), target.Rotation()); }
+};
+class PistolMuzzleFlashVFX : public MuzzleFlashVFX {};
+class ShotgunMuzzleFlashVFX : public MuzzleFlashVFX {};
+class CrossbowMuzzleFlashVFX : public MuzzleFlashVFX {};
+
+}  // namespace game
