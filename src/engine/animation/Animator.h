@@ -62,11 +62,13 @@ public:
 
     Event<NameId> OnClipEvent;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class Animations;
+    class Rewinder;
     struct Machine;
     struct Binding;
     struct Parameter {
@@ -75,6 +77,9 @@ private:
     };
 
     void Advance();
+    void TakeTransition(size_t layer);
+    void ClearTriggers(uint64_t triggers);
+    float ParameterAt(int index, float otherwise) const;
     void AdvanceLayer(size_t layer, float seconds);
     void Enter(size_t layer, size_t state, float fade, float progress);
     void Rewind();
