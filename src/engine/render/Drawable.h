@@ -9,6 +9,8 @@ class ModelViewer;
 /// A component that is drawn while it runs. SetEnabled(false) hides it.
 class Drawable : public Component {
 public:
+    enum class Kind : uint8_t { Mesh, Skin, Sprite, Decal, Line, Trail, Particles, Light, Count };
+
     /// The viewer that it stood under when it was last enabled; null for the world.
     const ModelViewer* Viewer() const { return viewer; }
 
@@ -16,7 +18,6 @@ public:
     void OnDisable() override;
 
 protected:
-    enum class Kind : uint8_t { Mesh, Skin, Sprite, Decal, Line, Trail, Particles, Light, Count };
     explicit Drawable(Kind drawableKind) : kind(drawableKind) {}
 
 private:
