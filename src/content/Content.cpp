@@ -34,7 +34,7 @@ void StartGame() {
     scenes.Add("Menu", BuildMenuScene);
     scenes.Add("Game", BuildGameScene);
     AppBoot::BootUp();
-    scenes.LoadAsync(Constants::INTRO_SCENE);
+    scenes.Load(Constants::INTRO_SCENE);
 }
 
 }  // namespace game::content

@@ -76,7 +76,6 @@ private:
     friend class System;
     void Adopt(std::unique_ptr<System> system, System** slot);
     void Run(Stage stage) { stages[size_t(stage)].Raise(); }
-    void AdvanceClock(float realSeconds);
     void StepPhysics();
 
     struct Owned {

@@ -18,7 +18,7 @@ public:
 
     Localization();
     /// The codes that have a table, sorted.
-    std::vector<std::string> Languages() const;
+    static std::vector<std::string> Languages();
     const std::string& Language() const { return language; }
     /// An unknown code gives "en".
     void SetLanguage(std::string_view code);

@@ -20,6 +20,8 @@ class Scenes : public System {
 public:
     /// The first scene added has index 0.
     void Add(std::string name, Template build);
+    /// At once; only between frames.
+    void Load(int index);
     /// The new scene replaces the current one at the end of a frame. The result ends with the switch.
     Ref<SceneLoad> LoadAsync(int index);
     /// -1 before the first scene.

@@ -41,12 +41,15 @@ public:
 private:
     friend class Input;
     void Refresh();
+    Vec2 ReadControls() const;
 
     std::vector<Control> controls;
     std::vector<std::array<Control, 4>> crosses;
     bool followsMouse = false;
     bool heldOnScreen = false;
     bool pressed = false;
+    /// Held through a block: it must be let go before it counts again.
+    bool spent = false;
     uint64_t pressFrame = 0;
     Vec2 value{0, 0};
 };

@@ -21,7 +21,7 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void Delete(std::string_view key);
-    /// What the backup file holds under the key; empty when it holds no text there.
+    /// What the backup file held under the key at the start; empty when it held no text there.
     std::string GetBackupString(std::string_view key) const;
 
     /// Writes the changes. A failure is logged, leaves the old file whole and is tried again at the next flush.
@@ -34,6 +34,7 @@ private:
     void Set(std::string_view key, Value value);
 
     Values values;
+    Values backup;
     bool changed = false;
 };
 
