@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/navigation/WalkGrid.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     void OnCreate() override;
 
 protected:
-    enum class Kind : uint8_t { Ground, Circle, Box };
+    using Kind = Outline::Kind;
     NavFootprint(Kind outline, Vec2 halfSize, float degrees = 0) : kind(outline), extents(halfSize), turn(degrees) {}
 
 private:

@@ -9,7 +9,9 @@ namespace engine {
 class CharacterController : public CapsuleCollider {
 public:
     explicit CharacterController(float radius = 0.4F, float height = 1.8F)
-        : CapsuleCollider(radius, height, {0, height / 2, 0}) {}
+        : CapsuleCollider(radius, height, {0, height / 2, 0}) {
+        scenery = false;
+    }
 
     /// Anything lower is walked onto.
     float stepHeight = 0.15F;

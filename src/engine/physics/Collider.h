@@ -50,11 +50,13 @@ protected:
 private:
     friend class CollisionWorld;
     friend class RigidBody;
+    friend class CharacterController;
 
     Shape::Kind kind;
     Axis axis;
     bool trigger = false;
     bool dormant = false;  // a limb that is not in physics
+    bool scenery = true;   // simulated bodies bump into it
     Vec3 center;
     int proxy = -1;  // its place in the CollisionWorld
 };

@@ -1,0 +1,150 @@
+#include "engine/navigation/Crowd.h"
+
+#include "engine/navigation/Route.h"
+
+namespace engine {
+namespace {
+
+constexpr float kResponse = 10;         // how quickly the velocity follows the wish, per second
+constexpr float kBrakingDistance = 0.4F;
+constexpr float kBackwardsPace = 0.35F;  // share of the speed while facing the wrong way
+constexpr float kNoticeGap = 0.7F;       // between two bodies
+constexpr float kClosingTime = 0.3F;     // the gap to the one ahead closes no faster than this
+constexpr float kSidestep = 0.6F;        // share of the lost speed that goes into walking round
+constexpr float kPushSpeed = 3;          // at which overlapping bodies part
+constexpr int kSeparationPasses = 2;
+constexpr size_t kNeighbourRoom = 1024;
+
+}  // namespace
+
+void Crowd::Add(PathAgent& agent) {
+    agents.push_back(&agent);
+    walkers.reserve(agents.capacity());
+    neighbours.reserve(kNeighbourRoom);
+}
+
+void Crowd::Remove(PathAgent& agent) { std::erase(agents, &agent); }
+
+void Crowd::OnMeshChanged(NavMesh& mesh) {
+    for (const PathAgent* agent : agents) {
+        if (!agent->route->StillValid(mesh)) agent->route->Invalidate();
+    }
+}
+
+void Crowd::OnMeshReplaced() {
+    for (const PathAgent* agent : agents) agent->route->Invalidate();
+}
+
+void Crowd::Move(NavMesh* mesh, float seconds) {
+    if (seconds <= 0) return;
+    walkers.clear();
+    for (PathAgent* agent : agents) {
+        if (agent->canMove || agent->canRotate) {
+            walkers.push_back(Plan(*agent, mesh, seconds));
+        } else {
+            agent->velocity = agent->drive = kZero;
+            if (agent->avoidance) agent->avoidance->speed = 0;
+        }
+    }
+
+    FindNeighbours();
+    for (const auto [a, b] : neighbours) {
+        GiveWay(*a, *b);
+        GiveWay(*b, *a);
+    }
+    for (Walker& walker : walkers) {
+        PathAgent& agent = *walker.agent;
+        const Vec3 wanted = ClampLength(walker.wanted, agent.maxSpeed);
+        agent.drive = agent.canMove ? Lerp(agent.drive, wanted, kResponse * seconds) : kZero;
+        walker.step = agent.drive * seconds;
+    }
+    for (int pass = 0; pass < kSeparationPasses; ++pass) {
+        for (const auto [a, b] : neighbours) Separate(*a, *b, kPushSpeed * seconds);
+    }
+    for (const Walker& walker : walkers) Apply(walker, mesh, seconds);
+}
+
+Crowd::Walker Crowd::Plan(PathAgent& agent, NavMesh* mesh, float seconds) {
+    Route& route = *agent.route;
+    if (std::exchange(agent.searchWanted, false)) route.SetGoal(agent.destination);
+    route.Update(mesh, agent.Position());
+
+    Walker walker{&agent, Flat(agent.Position())};
+    if (agent.avoidance && agent.avoidance->Running()) {
+        walker.radius = agent.avoidance->radius;
+        walker.weight = agent.avoidance->weight;
+    }
+    if (!route.HasGoal()) return walker;
+
+    const Route::Leg leg = route.NextLeg(mesh, seconds);
+    float pace = 1;
+    if (leg.last) {
+        // The path may end short of a goal that stands close to an obstacle.
+        const float left = std::min(Distance(walker.position, route.Goal()) - agent.endReachedDistance,
+                                    Distance(walker.position, leg.corner));
+        pace = Clamp01(left / kBrakingDistance);
+    }
+    walker.arrived = pace < 1;
+    const Vec3 heading = Direction(walker.position, leg.corner);
+    walker.facing = walker.arrived ? Direction(walker.position, route.Goal()) : heading;
+    if (agent.canRotate) pace *= Lerp(kBackwardsPace, 1, Dot(heading, agent.Forward()) + 0.3F);
+    if (agent.canMove) walker.wanted = heading * (agent.maxSpeed * pace);
+    return walker;
+}
+
+void Crowd::FindNeighbours() {
+    neighbours.clear();
+    for (auto a = walkers.begin(); a != walkers.end(); ++a) {
+        if (a->radius == 0) continue;
+        for (auto b = a + 1; b != walkers.end(); ++b) {
+            const float x = a->position.x - b->position.x;
+            const float z = a->position.z - b->position.z;
+            const float reach = a->radius + b->radius + kNoticeGap;
+            if (x * x + z * z < reach * reach && b->radius > 0) neighbours.push_back({&*a, &*b});
+        }
+    }
+}
+
+void Crowd::GiveWay(Walker& walker, const Walker& other) {
+    const Vec3 towards = Direction(walker.position, other.position);
+    const float gap = std::max(0.F, Distance(walker.position, other.position) - walker.radius - other.radius);
+    const float allowed = gap / kClosingTime + std::max(0.F, Dot(other.agent->velocity, towards));
+    const float excess = Dot(walker.wanted, towards) - allowed;
+    if (excess <= 0) return;
+    const Vec3 side{towards.z, 0, -towards.x};
+    walker.wanted += side * (excess * (Dot(walker.facing, side) < 0 ? -kSidestep : kSidestep)) - towards * excess;
+}
+
+void Crowd::Separate(Walker& a, Walker& b, float longestPush) {
+    const Vec3 apart = b.position + b.step - a.position - a.step;
+    const float overlap = a.radius + b.radius - Length(apart);
+    if (overlap <= 0) return;
+    const Vec3 push = (IsZero(apart) ? kRight : Normalized(apart)) * std::min(overlap, longestPush);
+    const float share = b.weight / (a.weight + b.weight);
+    a.step -= push * share;
+    b.step += push * (1 - share);
+}
+
+void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
+    PathAgent& agent = *walker.agent;
+    Vec3 position = agent.Position();
+    agent.velocity = kZero;
+    if (agent.canMove) {
+        Vec3 step = walker.step;
+        // Those behind must not press the front row onto the goal.
+        if (walker.arrived) step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
+        position = agent.route->Move(mesh, step, agent.maxSpeed * seconds);
+        agent.velocity = (position - walker.position) / seconds;
+    }
+    if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);
+
+    Quat rotation = agent.gameObject->Rotation();
+    if (agent.canRotate && !IsZero(walker.facing)) {
+        const float yaw = YawOf(agent.Forward());
+        const float most = agent.rotationSpeed * seconds;
+        rotation = Yaw(yaw + std::clamp(DeltaAngle(yaw, YawOf(walker.facing)), -most, most));
+    }
+    agent.gameObject->SetPose(position, rotation);
+}
+
+}  // namespace engine

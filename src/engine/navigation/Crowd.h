@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/PathAgent.h"
+
+namespace engine {
+
+class NavMesh;
+
+/// Moves all running agents together, so that they flow round each other and queue instead of pushing through.
+class Crowd {
+public:
+    void Add(PathAgent& agent);
+    void Remove(PathAgent& agent);
+    void OnMeshChanged(NavMesh& mesh);
+    void OnMeshReplaced();
+    void Move(NavMesh* mesh, float seconds);
+
+private:
+    struct Walker {
+        PathAgent* agent = nullptr;
+        Vec3 position = kZero;
+        Vec3 facing = kZero;  // where it wants to look
+        Vec3 wanted = kZero;  // velocity
+        Vec3 step = kZero;
+        float radius = 0;  // 0 without avoidance
+        float weight = 1;
+        bool arrived = false;
+    };
+    struct Neighbours {
+        Walker* a;
+        Walker* b;
+    };
+
+    static Walker Plan(PathAgent& agent, NavMesh* mesh, float seconds);
+    void FindNeighbours();
+    static void GiveWay(Walker& walker, const Walker& other);
+    static void Separate(Walker& a, Walker& b, float longestPush);
+    static void Apply(const Walker& walker, NavMesh* mesh, float seconds);
+
+    std::vector<PathAgent*> agents;
+    std::vector<Walker> walkers;
+    std::vector<Neighbours> neighbours;
+};
+
+}  // namespace engine

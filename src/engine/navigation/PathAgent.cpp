@@ -1,0 +1,32 @@
+#include "engine/navigation/PathAgent.h"
+
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/Route.h"
+
+namespace engine {
+
+PathAgent::PathAgent() : route(std::make_unique<Route>()) {}
+
+PathAgent::~PathAgent() = default;
+
+void PathAgent::Teleport(Vec3 position) {
+    gameObject->SetPosition(position);
+    route->Clear();
+    velocity = drive = kZero;
+}
+
+bool PathAgent::HasPath() const { return route->HasGoal(); }
+
+void PathAgent::OnEnable() {
+    avoidance = gameObject->Get<AvoidanceController>();
+    Use<Navigation>().crowd.Add(*this);
+}
+
+void PathAgent::OnDisable() {
+    Use<Navigation>().crowd.Remove(*this);
+    route->Clear();
+    velocity = drive = kZero;
+    searchWanted = false;
+}
+
+}  // namespace engine

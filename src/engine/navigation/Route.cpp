@@ -1,0 +1,93 @@
+#include "engine/navigation/Route.h"
+
+#include <array>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/navigation/NavMesh.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLongestPath = 256;  // polygons; a longer way is found piece by piece
+constexpr float kSnapReach = 8;
+constexpr int kCorners = 3;
+constexpr float kStraightenInterval = 0.25F;
+constexpr float kStraightenReach = 12;
+
+}  // namespace
+
+Route::Route() { corridor.init(kLongestPath + 1); }
+
+void Route::Clear() { hasGoal = placed = false; }
+
+bool Route::StillValid(NavMesh& mesh) { return placed && corridor.isValid(kLongestPath, &mesh.query, &mesh.filter); }
+
+void Route::SetGoal(Vec3 point) {
+    goal = Flat(point);
+    hasGoal = true;
+    searched = false;
+}
+
+void Route::Update(NavMesh* mesh, Vec3 current) {
+    if (Distance(Flat(current), position) > 1e-3F) placed = false;
+    position = Flat(current);
+    if (!mesh) return;
+    if (!placed) {
+        const auto place = mesh->Nearest(position, kSnapReach);
+        if (!place) return;
+        corridor.reset(place->polygon, glm::value_ptr(place->point));
+        placed = true;
+        searched = false;
+    }
+    if (hasGoal && !std::exchange(searched, true)) Search(*mesh);
+}
+
+void Route::Search(NavMesh& mesh) {
+    const NavMesh::Place start{corridor.getFirstPoly(), PointOnMesh()};
+    // With no ground near the goal, it heads that way as far as it can.
+    auto end = mesh.Nearest(goal, kSnapReach);
+    if (!end) end = mesh.Nearest(MoveTowards(start.point, goal, kSnapReach), kSnapReach);
+    if (!end) return;
+    std::array<dtPolyRef, kLongestPath> path;
+    const int count = mesh.FindPath(start, *end, path);
+    if (count == 0) return;
+    Vec3 target = end->point;
+    if (path[count - 1] != end->polygon) {
+        mesh.query.closestPointOnPolyBoundary(path[count - 1], glm::value_ptr(end->point), glm::value_ptr(target));
+    }
+    corridor.setCorridor(glm::value_ptr(target), path.data(), count);
+    straightenTimer = 0;
+}
+
+Route::Leg Route::NextLeg(NavMesh* mesh, float seconds) {
+    if (!hasGoal) return {position};
+    if (!mesh || !placed) return {goal};
+    std::array<Vec3, kCorners> corners;
+    std::array<unsigned char, kCorners> flags{};
+    std::array<dtPolyRef, kCorners> polygons{};
+    const int count = corridor.findCorners(glm::value_ptr(corners[0]), flags.data(), polygons.data(), kCorners,
+                                           &mesh->query, &mesh->filter);
+    if (count == 0) return {position};
+
+    // A search goes from polygon to polygon, and so takes detours that a look ahead can cut.
+    straightenTimer -= seconds;
+    if (count > 1 && straightenTimer <= 0) {
+        straightenTimer = kStraightenInterval;
+        corridor.optimizePathVisibility(glm::value_ptr(corners[1]), kStraightenReach, &mesh->query, &mesh->filter);
+    }
+    return {Flat(corners[0]), (flags[0] & DT_STRAIGHTPATH_END) != 0};
+}
+
+Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery) {
+    if (!mesh || !placed) return position += step;
+    const Vec3 astray = MoveTowards(position - PointOnMesh(), kZero, recovery);
+    if (!IsZero(step)) {
+        const Vec3 wanted = PointOnMesh() + step;
+        corridor.movePosition(glm::value_ptr(wanted), &mesh->query, &mesh->filter);
+    }
+    return position = PointOnMesh() + astray;
+}
+
+Vec3 Route::PointOnMesh() const { return Flat(glm::make_vec3(corridor.getPos())); }
+
+}  // namespace engine
