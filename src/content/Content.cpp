@@ -2,6 +2,7 @@
 
 #include "app/frame/App.h"
 #include "app/frame/Constants.h"
+#include "content/Layers.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scenes.h"
@@ -16,7 +17,7 @@ void RegisterAssets() {
 
     // player: character meshes
 
-    // physics: guns, layer matrix
+    // physics: guns
 
     // render: special skills
 
@@ -29,6 +30,7 @@ void RegisterAssets() {
 
 void StartGame() {
     RegisterAssets();
+    SetUpLayers();
     auto& scenes = Use<Scenes>();
     scenes.Add("Intro", BuildIntroScene);
     scenes.Add("Menu", BuildMenuScene);

@@ -1,7 +1,7 @@
 #include "content/Layers.h"
 
-#include "app/Constants.h"
 #include "app/Prelude.h"
+#include "app/frame/Constants.h"
 #include "engine/physics/Physics.h"
 
 namespace game::content {

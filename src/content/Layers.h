@@ -2,7 +2,7 @@
 
 namespace game::content {
 
-/// Physics layers that no rule names; the others are in app/Constants.h.
+/// Physics layers that no rule names; the others are in app/frame/Constants.h.
 namespace layers {
 inline constexpr int kProjectile = 10;    // trigger: wood, rock, ground, enemy bodies
 inline constexpr int kThrownShot = 13;    // trigger: the same and the player (enemy shots, the boomerang)

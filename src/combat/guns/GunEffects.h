@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameObjectPool.h"
 #include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
 
 // Pooled effects of guns and bullets. Each goes back to its pool when its particles end.
 namespace game {

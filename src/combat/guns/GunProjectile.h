@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/GameObjectPool.h"
 #include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
 
 namespace game {
 

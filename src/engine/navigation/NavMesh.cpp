@@ -70,7 +70,7 @@ NavMesh::NavMesh(std::span<const Outline> outlines) : grid(outlines) {
 
 bool NavMesh::Update(std::span<const Outline> outlines, Vec2 low, Vec2 high) {
     const std::vector<glm::ivec2> changed = grid.Paint(outlines, low, high);
-    for (const glm::ivec2 tile : changed) BuildTile(tile);
+    for (const glm::ivec2& tile : changed) BuildTile(tile);
     return !changed.empty();
 }
 
