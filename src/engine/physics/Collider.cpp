@@ -45,10 +45,10 @@ Shape Collider::WorldShape() const {
         return shape;
     }
     if (kind == Shape::Kind::HexPrism) {
-        if (axis == Axis::X) shape.rotation *= kZOntoX;
-    } else if (axis != Axis::Y) {
-        shape.rotation *= axis == Axis::X ? kYOntoX : kYOntoZ;
-        std::swap(scale.y, axis == Axis::X ? scale.x : scale.z);
+        if (axis == LongAxis::X) shape.rotation *= kZOntoX;
+    } else if (axis != LongAxis::Y) {
+        shape.rotation *= axis == LongAxis::X ? kYOntoX : kYOntoZ;
+        std::swap(scale.y, axis == LongAxis::X ? scale.x : scale.z);
     }
     const float radius = size.x / 2 * std::max(scale.x, scale.z);
     const float caps = kind == Shape::Kind::Capsule ? radius : 0;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class Axis : uint8_t { X, Y, Z };
+enum class LongAxis : uint8_t { X, Y, Z };
 enum class SeenByRays : uint8_t { WhileSolid, Always, Never };
 
 /// A shape that follows its object's position, rotation and scale; at scale 0 it touches nothing.
@@ -40,7 +40,7 @@ public:
     void OnMoved() override;
 
 protected:
-    Collider(Shape::Kind shapeKind, Vec3 fullSize, Vec3 localCenter, Axis longAxis = Axis::Y)
+    Collider(Shape::Kind shapeKind, Vec3 fullSize, Vec3 localCenter, LongAxis longAxis = LongAxis::Y)
         : size(fullSize), kind(shapeKind), axis(longAxis), center(localCenter) {}
     void Resize(Vec3 fullSize);
 
@@ -53,7 +53,7 @@ private:
     friend class CharacterController;
 
     Shape::Kind kind;
-    Axis axis;
+    LongAxis axis;
     bool trigger = false;
     bool dormant = false;  // a limb that is not in physics
     bool scenery = true;   // simulated bodies bump into it
@@ -79,7 +79,7 @@ public:
 class CapsuleCollider : public Collider {
 public:
     /// The height includes both caps.
-    CapsuleCollider(float radius, float height, Vec3 localCenter = kZero, Axis longAxis = Axis::Y)
+    CapsuleCollider(float radius, float height, Vec3 localCenter = kZero, LongAxis longAxis = LongAxis::Y)
         : Collider(Shape::Kind::Capsule, {2 * radius, height, 2 * radius}, localCenter, longAxis) {}
     float Radius() const { return size.x / 2; }
     float Height() const { return size.y; }
@@ -89,7 +89,7 @@ public:
 
 class CylinderCollider : public Collider {
 public:
-    CylinderCollider(float radius, float height, Vec3 localCenter = kZero, Axis longAxis = Axis::Y)
+    CylinderCollider(float radius, float height, Vec3 localCenter = kZero, LongAxis longAxis = LongAxis::Y)
         : Collider(Shape::Kind::Cylinder, {2 * radius, height, 2 * radius}, localCenter, longAxis) {}
 };
 
@@ -102,7 +102,7 @@ public:
     HexPrismCollider(float cornerRadius, float height, Vec3 localCenter = kZero,
                      HexCorners cornerAxis = HexCorners::OnZ)
         : Collider(Shape::Kind::HexPrism, {2 * cornerRadius, height, 2 * cornerRadius}, localCenter,
-                   cornerAxis == HexCorners::OnZ ? Axis::Z : Axis::X) {}
+                   cornerAxis == HexCorners::OnZ ? LongAxis::Z : LongAxis::X) {}
 };
 
 }  // namespace engine
