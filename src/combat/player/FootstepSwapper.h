@@ -1,25 +1,13 @@
 #pragma once
 
-#include "app/GameObjectPool.h"
+#include "app/frame/GameObjectPool.h"
 #include "app/Prelude.h"
+#include "app/data/NamedEnum.h"
 
 namespace game {
 
-enum class SurfaceFootstep {
-    Grass,
-    Leaves,
-    Mud,
-    Sand,
-    Gravel,
-    WaterPuddle,
-    WaterDeep,
-    Snow,
-    Blood,
-    TileFloor,
-    WoodFloor,
-    Stone,
-    Undefined
-};
+/// Each name is a parameter of the footstep sound.
+NAMED_ENUM(SurfaceFootstep, Grass, Leaves, Mud, Sand, Gravel, WaterPuddle, WaterDeep, Snow, Blood, TileFloor, WoodFloor, Stone, Undefined)
 
 /// Footstep sounds and frost footprints. It sits beside the character's AnimationEventsListener.
 class FootstepSwapper : public Component {

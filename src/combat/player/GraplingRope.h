@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameObjectPool.h"
+#include "app/frame/GameObjectPool.h"
 #include "app/Prelude.h"
 #include "engine/animation/Curve.h"
 
@@ -62,6 +62,6 @@ private:
 };
 
 /// Placed where a rope lets go.
-class RopeSnapVFX : public Component, public IPoolable {};
+class RopeSnapVFX : public PooledEffect {};
 
 }  // namespace game

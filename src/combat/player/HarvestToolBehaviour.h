@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/Prelude.h"
 
 namespace engine {
@@ -41,6 +43,7 @@ private:
 
     Animator* animator = nullptr;
     float targetProcessTimer = 0;
+    mutable std::vector<Collider*> nearby;  // kept between searches, to spare the allocation
 };
 
 }  // namespace game

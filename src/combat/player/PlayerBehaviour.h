@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/Destructable.h"
+#include "app/run/Destructable.h"
 #include "app/Prelude.h"
 
 namespace engine {
 class CharacterController;
-class Rigidbody;
+class RigidBody;
 }  // namespace engine
 
 namespace game {
@@ -64,9 +64,9 @@ public:
     GunBehaviour* gunBehaviour = nullptr;
     HarvestToolBehaviour* mineToolBehaviour = nullptr;
     PlayerLookPoint* lookPoint = nullptr;
-    Rigidbody* rb = nullptr;
+    RigidBody* rb = nullptr;
     /// Where ropes are tied.
-    Rigidbody* hipsRigidbody = nullptr;
+    RigidBody* hipsRigidbody = nullptr;
     GameObject* hitVfx = nullptr;
     GameObject* waistRopeObject = nullptr;
     MaterialFlash* materialFlash = nullptr;
@@ -85,9 +85,11 @@ private:
 
     void OnSkillPurchased();
     void CounterBlast();
-    void Grapple();
+    void ProcessCarryInput();
+    void ReleaseDistantMaterials();
     ResourceDropBehaviour* ClosestGrappableDrop() const;
     void PickClosestMaterial();
+    void RefreshWaistRope() const;
 
     float immuneToDamageTimer = 0;  // game seconds
 };

@@ -8,9 +8,6 @@ class MeshRenderer;
 
 namespace game {
 
-/// The physics layer of the probe that rides on the character.
-inline constexpr int kOcclusionProbeLayer = 21;
-
 /// A trigger box behind a small tree, under the tree's object: the tree is half transparent while the probe is in it.
 class SmallTreeHideTrigger : public Component {
 public:

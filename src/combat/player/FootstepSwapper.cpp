@@ -1,0 +1,81 @@
+#include "combat/player/FootstepSwapper.h"
+
+#include "app/frame/Constants.h"
+#include "app/run/Game.h"
+#include "app/run/Helper.h"
+#include "app/sound/AudioDB.h"
+#include "combat/enemies/EnemyBehaviour.h"
+#include "combat/enemies/EnemyManager.h"
+#include "combat/player/AnimationEventsListener.h"
+#include "combat/player/PlayerBehaviour.h"
+#include "combat/player/PlayerMovement.h"
+#include "engine/physics/Physics.h"
+#include "world/daynight/DayNightManager.h"
+
+namespace game {
+namespace {
+constexpr size_t kLeastEnemiesForNightSteps = 10;
+constexpr float kGroundRayLength = 3;
+
+bool IsNight() { return !Game::Current()->dayNightManager->IsDay; }
+
+void PlayStep(SurfaceFootstep surface, float strength) {
+    Sounds().footsteps.Play2DPassFloat({{NameOf(surface), strength}});
+}
+}  // namespace
+
+void FootstepSwapper::OnFirstFrame() {
+    gameObject->Get<AnimationEventsListener>()->OnFootstepEvent.Subscribe(this, &FootstepSwapper::OnFootstep);
+}
+
+void FootstepSwapper::OnFrame() {
+    if (Game::Current() && IsNight() && frozenFootstepMinInterval > 0) frozenFootstepMinInterval -= Time::Delta();
+}
+
+void FootstepSwapper::OnFootstep() {
+    if (!Game::Current()) return;
+    TryLeaveFrostFootprint();
+    PlaySurfaceSound();
+}
+
+void FootstepSwapper::TryLeaveFrostFootprint() {
+    using enum UpgradeTypeEnum;
+    if (!IsNight() || frozenFootstepMinInterval > 0 || !Helper::IsUpgradePurchased(Frost_FrostFootstepsUnlock)) return;
+    if (!Helper::RollChance(Helper::GetUpgradesAdjustedValue(Frost_FrostFootstepsChance))) return;
+    Game::Current()->vfxPool->Take<PlayerFrostFootstepVFX>().Setup(*gameObject);
+    frozenFootstepMinInterval = kFrostFootprintInterval;
+    Sounds().playerLeaveFrostFootstep.Play2D();
+}
+
+void FootstepSwapper::PlaySurfaceSound() const {
+    using enum SurfaceFootstep;
+    const Game& game = *Game::Current();
+    if (IsNight() && game.enemyManager->aliveEnemies.size() < kLeastEnemiesForNightSteps) return;
+    if (IsZero(game.playerBehaviour->playerMovement->CurrentMoveDirection)) return;
+    const std::optional<RayHit> hit = Physics::Raycast({Position() + kUp, -kUp}, kGroundRayLength);
+    if (!hit) return;
+
+    const int layer = hit->collider->Layer();
+    if (layer == Constants::MOSS) {
+        PlayStep(Grass, 0.7F);
+        PlayStep(Gravel, 0.15F);
+    }
+    if (layer == Constants::WOOD_PLANKS) PlayStep(WoodFloor, 0.6F);
+    if (layer == Constants::ROCK) {
+        PlayStep(Stone, 0.7F);
+        PlayStep(TileFloor, 0.3F);
+    } else {
+        PlayStep(Gravel, 0.45F);
+        PlayStep(Mud, 0.4F);
+    }
+}
+
+void PlayerFrostFootstepVFX::OnTriggerEnter(Collider& other) {
+    if (other.Layer() != Constants::ENEMY_CONTROLLER || !Game::Current()->playerBehaviour->Alive()) return;
+    auto* enemy = other.gameObject->Get<EnemyBehaviour>();
+    if (!enemy || !enemy->Alive()) return;
+    enemy->SetOnFrost();
+    Deactivate();
+}
+
+}  // namespace game

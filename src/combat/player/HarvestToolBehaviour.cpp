@@ -1,0 +1,135 @@
+#include "combat/player/HarvestToolBehaviour.h"
+
+#include "app/frame/Constants.h"
+#include "app/run/Game.h"
+#include "app/run/Helper.h"
+#include "app/sound/AudioDB.h"
+#include "app/upgrades/UpgradesManager.h"
+#include "combat/player/AnimationEventsListener.h"
+#include "combat/player/PlayerBehaviour.h"
+#include "combat/player/PlayerItemSwitcher.h"
+#include "combat/player/PlayerMovement.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "world/daynight/DayNightManager.h"
+#include "world/resources/StoneResourceBehaviour.h"
+#include "world/resources/WoodResourceBehaviour.h"
+#include "world/tutorial/TutorialManager.h"
+
+namespace game {
+namespace {
+constexpr float kSearchInterval = 0.1F;
+constexpr float kSlideRate = 4;  // the share of the way that a second would cover
+constexpr float kFacingRate = 2;
+constexpr float kPopSeconds = 0.2F;
+
+PlayerBehaviour& Player() { return *Game::Current()->playerBehaviour; }
+bool IsTree(const ResourceBehaviour* node) { return dynamic_cast<const WoodResourceBehaviour*>(node) != nullptr; }
+}  // namespace
+
+void HarvestToolBehaviour::OnCreate() {
+    animator = gameObject->GetInParents<Animator>();
+    Scene::Ready(this, [this] {
+        const PlayerBehaviour& player = Player();
+        Game::Current()->skillsManager->OnSkillPurchased.Subscribe(this, &HarvestToolBehaviour::RefreshSwingSpeed);
+        player.eventsListener->OnHitEvent.Subscribe(this, &HarvestToolBehaviour::OnHit);
+        player.itemSwitcher->OnToolEquipped.Subscribe(this, &HarvestToolBehaviour::OnItemSwitched);
+        player.itemSwitcher->OnNoItemsEquipped.Subscribe(this, &HarvestToolBehaviour::OnItemSwitched);
+        player.eventsListener->OnHarvestAnimationBeginEvent.Subscribe(this, &HarvestToolBehaviour::RefreshSwingSpeed);
+    });
+}
+
+void HarvestToolBehaviour::OnFrame() {
+    if (!Game::Current()) return;
+    targetProcessTimer -= Time::Delta();
+    if (targetProcessTimer <= 0) {
+        targetProcessTimer = kSearchInterval;
+        SearchTarget();
+    }
+    TakeWorkingPlace();
+    if (!Target) return;
+    GameObject& body = *Player().gameObject;
+    const Quat facing = LookRotation(Target->Position() - body.Position());
+    body.SetRotation(Slerp(body.Rotation(), facing, kFacingRate * Time::Delta()));
+}
+
+void HarvestToolBehaviour::SearchTarget() {
+    const bool mayWork = Game::Current()->dayNightManager->IsDay && IsZero(PlayerMovement::ReadInput());
+    SetTarget(mayWork ? GetClosestResourceInRange() : nullptr);
+}
+
+ResourceBehaviour* HarvestToolBehaviour::GetClosestResourceInRange() const {
+    const Vec3 from = Player().Position();
+    Physics::OverlapSphere(from, Constants::RESOURCE_DETECTION_DISTANCE, nearby);
+    ResourceBehaviour* closest = nullptr;
+    for (const Collider* collider : nearby) {
+        auto* node = collider->gameObject->Get<ResourceBehaviour>();
+        if (!node || !node->Alive() || !CanHarvestResource(node)) continue;
+        if (node == Target) return node;
+        if (!closest || Distance(from, node->Position()) < Distance(from, closest->Position())) closest = node;
+    }
+    return closest;
+}
+
+bool HarvestToolBehaviour::CanHarvestResource(const ResourceBehaviour* resource) {
+    TutorialManager& tutorial = *Game::Current()->tutorialManager;
+    if (tutorial.IsTutorialCompleted(Constants::WoodHarvestTutorial) &&
+        tutorial.IsTutorialCompleted(Constants::StoneHarvestTutorial)) {
+        return true;
+    }
+    if (!resource || !resource->tutorialResource) return false;
+    if (IsTree(resource)) return tutorial.GetTutorial(Constants::WoodHarvestTutorial)->Active;
+    return dynamic_cast<const StoneResourceBehaviour*>(resource) &&
+           tutorial.GetTutorial(Constants::StoneHarvestTutorial)->Active;
+}
+
+void HarvestToolBehaviour::SetTarget(ResourceBehaviour* node) {
+    // The index also remembers a target that has since been destroyed, whose loss is still to be announced.
+    if (node ? node == Target : MineTargetIndex == 0) return;
+    Target = node;
+    MineTargetIndex = !node ? 0 : IsTree(node) ? 1 : 2;
+    animator->SetInteger("MineTarget", MineTargetIndex);
+    if (!node) return OnTargetLost.Raise();
+    axe->SetActive(IsTree(node));
+    pickaxe->SetActive(!IsTree(node));
+    OnTargetLock.Raise();
+}
+
+void HarvestToolBehaviour::TakeWorkingPlace() const {
+    const PlayerBehaviour& player = Player();
+    const bool working =
+        Target && Game::Current()->dayNightManager->IsDay && IsZero(player.playerMovement->CurrentMoveDirection);
+    player.characterController->SetEnabled(!working);
+    if (!working) return;
+    player.rb->SetVelocity(kZero);
+    player.rb->SetAngularVelocity(kZero);
+    const Vec3 node = Target->Position();
+    const Vec3 standPoint = node + Direction(node, player.Position()) * Target->HarvestingStandDistance();
+    player.gameObject->SetPosition(Lerp(player.Position(), standPoint, kSlideRate * Time::Delta()));
+}
+
+void HarvestToolBehaviour::OnItemSwitched() {
+    const bool held = Player().itemSwitcher->EquippedItem == PlayerItem::HarvestTool;
+    toolModel->SetActive(held);
+    toolModel->SetLocalScale(held ? 0.F : 1.F);
+    KillTweens(toolModel);
+    TweenScale(*toolModel, held ? 1.F : 0.F, kPopSeconds).SetEase(Ease::InSine);
+    if (held) Sounds().equipTool.Play3D(Player().Position());
+    RefreshSwingSpeed();
+}
+
+void HarvestToolBehaviour::RefreshSwingSpeed() {
+    const auto stat = IsTree(Target) ? UpgradeTypeEnum::Char_WoodMiningSpeed : UpgradeTypeEnum::Char_RockMiningSpeed;
+    animator->SetFloat("MineSpeed", Helper::GetUpgradesAdjustedValue(stat));
+}
+
+void HarvestToolBehaviour::OnHit() {
+    ResourceBehaviour* node = Target;
+    if (!node) return;
+    node->PlayTakeDamageAnimation(Direction(Position(), node->Position()));
+    node->TakeHarvestDamage();
+}
+
+}  // namespace game
