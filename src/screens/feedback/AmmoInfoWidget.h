@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
 class AnimationClip;
-class CanvasGroup;
 class ClipPlayer;
-class Text;
 }  // namespace engine
 
 namespace game {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
 class AnimationClip;
-class CanvasGroup;
 class ClipPlayer;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -21,16 +19,14 @@ public:
     const AnimationClip* openInfoClip = nullptr;
     ClipPlayer* animationPlayer = nullptr;
     CanvasGroup* canvasGroup = nullptr;
-    CanvasGroup* characterSkillCanvasGroup = nullptr;
+    CanvasGroup* characterSkillCanvasGroup = nullptr;  // a banner shown briefly at dusk
+    Text* titleText = nullptr;
 
     void OnCreate() override;
     void OnPhysicsStep() override;
 
 private:
     void OnDusk();
-    void OnDawn() const;
-
-    bool showing = false;
 };
 
 }  // namespace game

@@ -2,11 +2,6 @@
 
 #include "app/dialogs/Dialog.h"
 
-namespace engine {
-class Image;
-class RectTransform;
-}  // namespace engine
-
 namespace game {
 
 /// What the screen shows of harm to the character: the border flash, the frost and the arrow at the attacker.
@@ -21,7 +16,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void FlashBorder() const;

@@ -2,11 +2,7 @@
 
 #include "app/frame/GameObjectPool.h"
 #include "screens/feedback/RisingWidget.h"
-
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-
-namespace engine {
-class Image;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 

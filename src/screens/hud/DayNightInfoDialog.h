@@ -2,12 +2,6 @@
 
 #include "screens/hud/OverlayDialog.h"
 
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 /// The banners of dusk and dawn.

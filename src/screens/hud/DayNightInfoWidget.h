@@ -1,20 +1,17 @@
 #pragma once
 
 #include "app/Prelude.h"
-
-namespace engine {
-class Button;
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 
 /// The clock. It also starts the first counted day of a first game, and clears the island of enemies at dawn.
 class DayNightInfoWidget : public Component {
 public:
+    static constexpr Color kDaySky = Color::Hex(0xD2F0FF);
+    static constexpr float kBackgroundDayY = -40;
+    static constexpr float kBackgroundNightY = -75;
+
     RectTransform* rectTransform = nullptr;
     RectTransform* dayRectPosition = nullptr;
     RectTransform* nightRectPosition = nullptr;
@@ -42,12 +39,11 @@ private:
     void Bind();
     void SetVisibility();
     void ShowTutorialPopups();
-    void OnDayStarted();
     void OnDusk();
     void MoveToNightPlace();
     void OnDawn();
     void EndCurrentDayNightState() const;
-    void SetCounter(bool night, int number);
+    void SetCounter(bool night);
     void WriteCounter() const;
 
     Tween circleRotationTween;

@@ -2,10 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/frame/GameObjectPool.h"
-
-namespace engine {
-class Image;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 
@@ -20,6 +17,7 @@ public:
     bool PlayingPulse = false;
 
     void SetFull();
+    void SetEmpty();
     void HealUp();
     void PlayerRemoveHealthAnimation();
     void PlayDamagePulseAnimation();

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-
-namespace engine {
-class CanvasGroup;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 
@@ -12,12 +9,13 @@ namespace game {
 class NightCoinBonusWidget : public Component {
 public:
     CanvasGroup* canvasGroup = nullptr;
+    Text* amountText = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    Routine PayBonus();
+    Routine PayBonus() const;
 };
 
 }  // namespace game

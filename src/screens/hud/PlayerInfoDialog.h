@@ -4,12 +4,6 @@
 
 #include "screens/hud/OverlayDialog.h"
 
-namespace engine {
-class Button;
-class CanvasGroup;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class GameObjectPool;
@@ -36,23 +30,22 @@ public:
     CanvasGroup* collectResourceButton = nullptr;
 
     void PlayCloseAnimation();
+    void ShowCollectButton(bool show) const;
     /// The hearts in the row, left to right; also while the row itself is hidden.
-    std::vector<HealthPointWidget*> Hearts() const;
+    const std::vector<HealthPointWidget*>& Hearts() const { return hearts; }
 
     void OnInit() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Bind();
-    void UpdateMaterials();
+    void UpdateMaterials() const;
     void OnGameStarted();
     void SetMaxHealth(int amount);
     void OnMaxHealthChanged();
-    void RefreshPlayerHealth();
+    void RefreshPlayerHealth() const;
     void SetButtonsVisibilityInUpgrades() const;
     void RefreshBackpackVisibility() const;
-    void OnNightStarted() const;
 
     std::vector<HealthPointWidget*> hearts;
 };

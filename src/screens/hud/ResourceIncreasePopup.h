@@ -2,12 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/data/Enums.h"
-
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 

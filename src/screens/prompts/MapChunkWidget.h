@@ -2,13 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/frame/GameObjectPool.h"
-
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-class SpriteRenderer;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 
@@ -22,7 +16,7 @@ public:
     Text* priceText = nullptr;
     GameObject* progressObject = nullptr;
     CanvasGroup* progressImage = nullptr;
-    SpriteRenderer* outline = nullptr;
+    Image* outline = nullptr;
     GameObject* hexOutline = nullptr;
     GameObject* regularChunkContent = nullptr;
     GameObject* comingSoonChunkContent = nullptr;

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 

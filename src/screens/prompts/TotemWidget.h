@@ -3,14 +3,9 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/data/Enums.h"
 #include "app/frame/GameObjectPool.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 
@@ -41,6 +36,8 @@ public:
     void OnFrame() override;
 
 private:
+    /// Null for a resource that shrines do not ask for.
+    ResourceInfoWidget* ChipFor(ResourceType type) const;
     bool Offered() const;
     bool CanAfford() const;
     void SubmitStarted() const;

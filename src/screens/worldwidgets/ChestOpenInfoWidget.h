@@ -2,10 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/frame/GameObjectPool.h"
-
-namespace engine {
-class Image;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 

@@ -2,13 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/frame/GameObjectPool.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 

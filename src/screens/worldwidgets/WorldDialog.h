@@ -2,10 +2,6 @@
 
 #include "screens/hud/OverlayDialog.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
 enum class DamageType;

@@ -2,11 +2,6 @@
 
 #include "app/dialogs/Dialog.h"
 
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-}  // namespace engine
-
 namespace game {
 
 class UIButton;
@@ -28,6 +23,7 @@ private:
     void PlayCloseAnimation();
     void Finish();
 
+    Ref<Dialog> skillTree;
     bool closing = false;
 };
 

@@ -2,10 +2,6 @@
 
 #include "app/dialogs/Dialog.h"
 
-namespace engine {
-class CanvasGroup;
-}  // namespace engine
-
 namespace game {
 
 /// A hint that fades away at the first movement. It does not pause the game.

@@ -5,11 +5,6 @@
 
 #include "app/dialogs/Dialog.h"
 
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace game {
 
 class UIButton;

@@ -12,6 +12,9 @@ namespace game {
 /// Its object must be active when the scene loads, so that it is listening before the map is built.
 class TutorialManager : public Component {
 public:
+    /// The wood, and then the stone, that the harvest steps ask for.
+    static constexpr int kHarvestGoal = 6;
+
     TutorialManager();
 
     /// The movement step has started in this scene.
@@ -22,20 +25,20 @@ public:
     void StartTutorial(std::string_view identifier);
     void CompleteTutorial(std::string_view identifier);
     bool IsTutorialCompleted(std::string_view identifier) const;
-    bool IsTutorialInProgress() const;
+    static bool IsTutorialInProgress();
 
     void OnCreate() override;
 
 private:
     void Bind();
     void BindTiles();
-    void OnGameStarted();
-    void OnMovementHintClosed();
     void CheckResources();
     void OnDusk();
     void OnDayStarted();
     void OnTileUnlocked();
-    /// Starts the step and opens its page.
+    /// Neither started nor completed.
+    bool IsWaiting(std::string_view identifier) const;
+    /// Starts a waiting step and opens its page.
     template <class Page>
     void Present(std::string_view identifier);
     template <class Page>

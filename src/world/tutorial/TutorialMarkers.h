@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
-
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-class Text;
-}  // namespace engine
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 
@@ -22,6 +17,7 @@ public:
     RectTransform* rectTransform = nullptr;
     CanvasGroup* canvasGroup = nullptr;
     RectTransform* popupRectTransform = nullptr;
+    GameObject* effectTransform = nullptr;  // optional
 
     void OnCreate() override;
     void OnFrame() override;
@@ -42,18 +38,14 @@ private:
 class HarvestTutorialMarker : public TutorialMarker {
 public:
     Text* infoText = nullptr;
-    GameObject* effectTransform = nullptr;
 
 protected:
     HarvestTutorialMarker();
     void Bind() override;
 
-    // The tutorial tree and rock, found on the map once it is built.
+    // The tutorial tree and rock.
     Ref<ResourceBehaviour> woodResource;
     Ref<ResourceBehaviour> stoneResource;
-
-private:
-    void FindNodes();
 };
 
 /// Points at the tree or rock until the tool locks on it.
