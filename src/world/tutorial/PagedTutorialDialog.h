@@ -18,6 +18,8 @@ public:
     std::vector<GameObject*> stageVisuals;  // one for each page
     int stageIndex = 0;
 
+    int PageCount() const { return script.pageCount; }
+
     void OnOpen() override;
     void OnClose() override;
     void OnEnable() override;
