@@ -21,7 +21,7 @@ void AmmoInfoWidget::OnCreate() {
 
 void AmmoInfoWidget::WriteText() const {
     const GunBehaviour& gun = *Game::Current()->playerBehaviour->gunBehaviour;
-    ammoInfo->Format("{}/{}", gun.CurrentClipSize, gun.MaxClipSize());
+    ammoInfo->Format("{}/{}", gun.CurrentClipSize, gun.MaxClipSize);
 }
 
 void AmmoInfoWidget::OnDusk() const {

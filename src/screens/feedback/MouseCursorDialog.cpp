@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/run/Helper.h"
+#include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunBehaviour.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerLookPoint.h"
