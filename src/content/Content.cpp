@@ -6,6 +6,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Sprite.h"
 
 namespace game::content {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 void RegisterAssets() {
     Assets<AppBoot>::Register("AppBoot", [] { return AppBoot{BuildApp}; });
 
-    // ui: icons
+    Sprite::RegisterFolder(Engine::Current().setup.assetFolder / "icons");
 
     // player: character meshes
 

@@ -49,6 +49,7 @@ public:
     /// Clamps, and raises the event when the value changes.
     void SetValue(float wanted);
 
+    bool TakesPointer(bool /*touch*/) const override { return interactable; }
     void OnEnable() override;
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnPointerDrag(const PointerEvent& pointer) override;

@@ -70,7 +70,9 @@ private:
     void Press(Pointer& pointer);
     void Release(Pointer& pointer, bool click);
     void Forget(PointerHandler& handler);
-    void Navigate();
+    void Repeat();
+    void Step(Move move);
+    void OnScopeChanged();
     void Submit();
     void SelectFallback();
     bool InScope(const Selectable& control) const;
@@ -80,7 +82,7 @@ private:
     std::vector<SelectionScope*> scopes;
     Pointer mouse;
     std::vector<Pointer> fingers;
-    std::optional<Move> heldMove;
+    std::optional<Move> stickMove;
     float repeatIn = 0;
     uint64_t consumedFrame = 0;
     bool restoreSelection = false;

@@ -75,6 +75,7 @@ public:
         bool layoutQueued = false;
     } parts;
 
+    /// The nearest one above; plain objects in between are looked through.
     RectTransform* ParentRect() const;
 
     void OnEnable() override;
@@ -82,6 +83,7 @@ public:
 
 private:
     void Resolve(Vec2 anchoredPosition);
+    static void ResolveChildren(const GameObject& object);
 
     Placement2 place;
     Vec2 size{100, 100};

@@ -21,6 +21,7 @@ public:
     /// Widens the target on every side.
     float hitMargin = 0;
 
+    virtual bool TakesPointer(bool touch) const { return touch || !touchOnly; }
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
     virtual void OnPointerDown(const PointerEvent& /*pointer*/) {}

@@ -1,0 +1,59 @@
+#include "engine/ui/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A side of 0 follows from the other. The rasteriser itself spreads colour into the clear pixels.
+Surface Load(const std::filesystem::path& file, int width, int height) {
+    Surface surface(nullptr, SDL_FreeSurface);
+    if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+    }
+    if (surface && surface->w > 0 && surface->h > 0) return surface;
+    Log::Error("Cannot draw {}: {}", file.filename().string(), SDL_GetError());
+    return {nullptr, SDL_FreeSurface};
+}
+
+}  // namespace
+
+void Sprite::RegisterFolder(const std::filesystem::path& folder) {
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != ".svg") continue;
+        Assets<Sprite>::Register(path.stem().string(),
+                                 [file = path.string()] { return Sprite(std::filesystem::path(file).stem(), file); });
+    }
+    if (failure) Log::Error("Cannot list the icons in {}: {}", folder.string(), failure.message());
+}
+
+float Sprite::Aspect() const {
+    if (aspect == 0) {
+        const Surface probe = Load(file, 0, 0);
+        aspect = probe ? float(probe->w) / float(probe->h) : 1;
+    }
+    return aspect;
+}
+
+Bitmap Sprite::Rasterize(int longestSide) const {
+    const Surface surface = Aspect() >= 1 ? Load(file, longestSide, 0) : Load(file, 0, longestSide);
+    if (!surface) return {};
+    const size_t row = size_t(surface->w) * 4;
+    Bitmap bitmap{surface->w, surface->h, std::vector<uint8_t>(row * surface->h)};
+    for (size_t y = 0; y < size_t(surface->h); ++y) {
+        std::memcpy(&bitmap.pixels[y * row], static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, row);
+    }
+    return bitmap;
+}
+
+}  // namespace engine
