@@ -12,6 +12,9 @@ class GoldPouch : public Component, public IPoolable {
 public:
     void Setup(EnemyBehaviour& enemy);
 
+    /// Hidden while its bearer is, so that it does not float over the covers.
+    GameObject* model = nullptr;
+
     void OnLateFrame() override;
 
 private:

@@ -28,7 +28,7 @@ private:
     void UpdateTarget();
     UnlockableChunk* FindClosestLockedTile();
     void SubmitStarted();
-    Routine KeepPromptsOnScreen();
+    static Routine KeepPromptsOnScreen();
 
     std::vector<Collider*> nearby;
 };

@@ -4,6 +4,10 @@
 
 #include "app/Prelude.h"
 
+namespace engine {
+class NavGraph;
+}  // namespace engine
+
 namespace game {
 
 class MapChunk;
@@ -36,6 +40,7 @@ public:
     int gridSize = 1;
     /// Distance between neighbouring cell centres.
     float tileSize = 1;
+    NavGraph* navigationPath = nullptr;
     MapChunk* tutorialChunk = nullptr;
     std::vector<MapChunk*> startChunks;
     GameObject* moodChunksHolder = nullptr;

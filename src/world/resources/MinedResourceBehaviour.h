@@ -24,6 +24,7 @@ protected:
     static constexpr float kImpactHeight = 1.4F;
 
     void TakePickaxeHit();
+    /// The last model is shown while intact, and the one before it for each third of the health that is gone.
     void UpdateDamageModel() const;
     void Shudder() const;
     void ThrowDrop(ResourceDropBehaviour& drop, int index) const;

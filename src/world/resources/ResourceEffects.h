@@ -3,6 +3,10 @@
 #include "app/Prelude.h"
 #include "app/frame/GameObjectPool.h"
 
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
+
 // Pooled effects of the nodes and the campfire. Each goes back to its pool when its particles end.
 namespace game {
 
@@ -25,6 +29,7 @@ public:
     void OnEnable() override;
 
 private:
+    ParticleSystem* leaves = nullptr;
     float emissionRate = 0;  // as authored, for the next use
 };
 

@@ -10,7 +10,7 @@ namespace game {
 
 class PineLeafesFallingVFX;
 
-/// A tree: it tilts under the axe, falls away from the last blow and leaves a stump.
+/// A tree: it tilts under the axe, falls and leaves a stump.
 class WoodResourceBehaviour : public ResourceBehaviour {
 public:
     float HarvestingStandDistance() const override { return 1.5F; }
@@ -31,13 +31,15 @@ public:
     void OnCreate() override;
 
 private:
-    void HitGround(Vec3 fallAngles, Callback onCompleted);
+    void HitGround();
     void BecomeStump();
     Routine DropLogs();
     Routine RemoveStump();
 
     Vec3 idleRotation = kZero;
     Vec3 lastHitDirection = kZero;
+    Vec3 fallAngles = kZero;
+    Callback onFallen;
     CapsuleCollider* capsuleCollider = nullptr;
     Ref<PineLeafesFallingVFX> leafesParticles;
 };
