@@ -20,7 +20,8 @@ void FirePit(MeshKit& kit) {
     }
     for (int i = 0; i < 5; ++i) {
         const float turn = 72 * float(i) + kit.Random(-10, 10);
-        kit.Limb(Polar(turn, 0.58F, 0.1F), Polar(turn + 30, 0.08F, 0.55F), 0.1F, 0.07F, kBark).Gradient(kBark, kCharcoal);
+        kit.Limb(Polar(turn, 0.58F, 0.1F), Polar(turn + 30, 0.08F, 0.55F), 0.1F, 0.07F, kBark)
+            .Gradient(kBark, kCharcoal);
     }
 }
 
@@ -32,7 +33,10 @@ void Flame(MeshKit& kit) {
     };
     tongue(0.3F, 1.2F, Color::Hex(0xFFF0A8), kFire);
     for (int i = 0; i < 3; ++i) {
-        tongue(0.19F, 0.62F + 0.12F * float(i), kFlame, kEmber).Rotate(10, 0, 0).At(0, 0, 0.2F).Rotate(Yaw(120 * float(i)));
+        tongue(0.19F, 0.62F + 0.12F * float(i), kFlame, kEmber)
+            .Rotate(10, 0, 0)
+            .At(0, 0, 0.2F)
+            .Rotate(Yaw(120 * float(i)));
     }
     kit.All().Sway(0.6F).Glow();
 }
@@ -41,7 +45,7 @@ void CampSeats(MeshKit& kit) {
     props::Log(kit, 0.22F, 1.6F).Rotate(Yaw(90)).At(0, 0.2F, 2.85F).Rotate(Yaw(60));
     props::Log(kit, 0.2F, 1.4F).Rotate(Yaw(96)).At(0, 0.18F, 2.85F).Rotate(Yaw(300));
     kit.Group([&] {
-           for (const Vec3 at : {Vec3{-0.15F, 0.13F, 0}, Vec3{0.15F, 0.13F, 0.05F}, Vec3{0, 0.36F, 0}}) {
+           for (const Vec3& at : {Vec3{-0.15F, 0.13F, 0}, Vec3{0.15F, 0.13F, 0.05F}, Vec3{0, 0.36F, 0}}) {
                props::Log(kit, 0.14F, 0.8F).At(at);
            }
        })

@@ -106,7 +106,9 @@ void Cabin(MeshKit& kit) {
     for (int course = 0; course < 5; ++course) {
         const Color timber = kWood.Scaled(course % 2 == 0 ? 1 : 0.86F);
         const float swell = course % 2 == 0 ? 0.1F : 0;
-        kit.Box({2.9F + swell, kWall / 5, 3.1F + swell}, timber).NoBottom().At(0, kWall * (float(course) + 0.5F) / 5, 0);
+        kit.Box({2.9F + swell, kWall / 5, 3.1F + swell}, timber)
+            .NoBottom()
+            .At(0, kWall * (float(course) + 0.5F) / 5, 0);
     }
     kit.Box({0.3F, kWall, 0.3F}, kBark).NoBottom().At(1.45F, kWall / 2, 1.55F).Copy().At(0, 0, -3.1F);
     kit.Box({0.3F, kWall, 0.3F}, kBark).NoBottom().At(-1.45F, kWall / 2, 1.55F).Copy().At(0, 0, -3.1F);
@@ -118,12 +120,16 @@ void Cabin(MeshKit& kit) {
             .At(down * 0.88F, 3.3F - down * 0.7F, 0)
             .MirrorX();
     }
-    kit.TaperedBox({0.6F, 1.6F, 0.6F}, {0.8F, 0.8F}, kRock).PaintTop(kCharcoal).At(kCabinChimneyTop - kUp * 0.8F).Mottle();
+    kit.TaperedBox({0.6F, 1.6F, 0.6F}, {0.8F, 0.8F}, kRock)
+        .PaintTop(kCharcoal)
+        .At(kCabinChimneyTop - kUp * 0.8F)
+        .Mottle();
     kit.Box({0.8F, 1.45F, 0.14F}, kRed.Scaled(0.8F)).At(-0.5F, 0.72F, 1.6F);
     Window(kit, {0.7F, 1.15F, 1.6F}, 0);
     for (const float yaw : {90.F, 270.F}) Window(kit, {0, 1.1F, 1.5F}, yaw);
     Window(kit, {0, 1.15F, 1.6F}, 180);
-    for (const Vec3 at : {Vec3{1.8F, 0.2F, 0}, Vec3{2.2F, 0.2F, 0.1F}, Vec3{2, 0.53F, 0}}) props::Log(kit, 0.2F, 1.7F).At(at);
+    for (const Vec3& at : {Vec3{1.8F, 0.2F, 0}, Vec3{2.2F, 0.2F, 0.1F}, Vec3{2, 0.53F, 0}})
+        props::Log(kit, 0.2F, 1.7F).At(at);
     props::Patch(kit, 1, props::kDirt).At(-0.4F, 0.02F, 2.2F);
     kit.All().ShadeGround(0.5F, 0.12F);
 }

@@ -23,7 +23,8 @@ void Grave(MeshKit& kit, bool cross) {
             Block(kit, {0.2F, 1.2F, 0.18F}, kRock);
             kit.Box({0.7F, 0.2F, 0.17F}, kRock).At(0, 0.82F, 0);
         } else {
-            kit.Extrude({{-0.34F, 0}, {-0.36F, 0.68F}, {-0.18F, 0.92F}, {0.18F, 0.92F}, {0.36F, 0.68F}, {0.34F, 0}}, 0.2F, kRock);
+            kit.Extrude({{-0.34F, 0}, {-0.36F, 0.68F}, {-0.18F, 0.92F}, {0.18F, 0.92F}, {0.36F, 0.68F}, {0.34F, 0}},
+                        0.2F, kRock);
             kit.Box({0.36F, 0.06F, 0.22F}, kRockDark).At(0, 0.6F, 0);
         }
     });
@@ -38,8 +39,8 @@ void Candle(MeshKit& kit, Vec3 at) {
 void Graveyard(MeshKit& kit) {
     props::Patch(kit, 3.2F, kGraveGrass, 12).At(0, 0.015F, 0);
     int count = 0;
-    for (const Vec3 at : {Vec3{-1.5F, 0, 2.4F}, Vec3{0, 0, 2.5F}, Vec3{1.5F, 0, 2.4F}, Vec3{-2.3F, 0, 0.3F},
-                          Vec3{-0.8F, 0, 0.4F}, Vec3{0.8F, 0, 0.4F}}) {
+    for (const Vec3& at : {Vec3{-1.5F, 0, 2.4F}, Vec3{0, 0, 2.5F}, Vec3{1.5F, 0, 2.4F}, Vec3{-2.3F, 0, 0.3F},
+                           Vec3{-0.8F, 0, 0.4F}, Vec3{0.8F, 0, 0.4F}}) {
         kit.Group([&] { Grave(kit, count % 3 == 1); }).Rotate(Yaw(kit.Random(-8, 8))).At(at);
         if (count++ % 2 == 0) Candle(kit, at + Vec3{0.45F, 0, -0.3F});
     }
@@ -113,7 +114,9 @@ void RuinedTower(MeshKit& kit) {
         Block(kit, {0.6F, 0.32F, 0.42F}, kRock).Rotate(Yaw(turn * 3)).At(Polar(turn, 2));
     }
     kit.Limb(Polar(0, 1.3F, 3), Polar(0, 1.3F, 4.6F), 0.05F, 0.04F, kBark, 4);
-    kit.Extrude({{0, 4.5F}, {1, 4.45F}, {0.7F, 4.2F}, {0.95F, 3.95F}, {0, 3.9F}}, 0.02F, kRed).At(0, 0, 1.3F).Sway(0.5F);
+    kit.Extrude({{0, 4.5F}, {1, 4.45F}, {0.7F, 4.2F}, {0.95F, 3.95F}, {0, 3.9F}}, 0.02F, kRed)
+        .At(0, 0, 1.3F)
+        .Sway(0.5F);
     kit.All().ShadeGround(0.8F, 0.2F);
 }
 
@@ -164,7 +167,9 @@ void StoneCircle(MeshKit& kit) {
                    .Jitter(0.04F)
                    .Gradient(Lerp(kRockDark, props::kMoss, 0.3F), kRock.Scaled(1.1F))
                    .Mottle();
-               kit.Extrude({{0, -0.3F}, {-0.13F, 0}, {0, 0.3F}, {0.13F, 0}}, 0.66F, kSoul).At(0, height * 0.5F, 0).Glow();
+               kit.Extrude({{0, -0.3F}, {-0.13F, 0}, {0, 0.3F}, {0.13F, 0}}, 0.66F, kSoul)
+                   .At(0, height * 0.5F, 0)
+                   .Glow();
            })
             .Rotate(Vec3{kit.Random(-5, 5), 0, kit.Random(-6, 6)})
             .At(0, 0, kStoneCircleRadius)
