@@ -23,10 +23,12 @@ public:
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
 
-    /// T is the class of that kind.
+    /// Visits what stands under the viewer or, for null, in the world. T is the class of that kind.
     template <class T, class Visit>
-    void ForEach(Kind kind, Visit visit) const {
-        for (const Drawable* drawable : rosters[size_t(kind)]) visit(static_cast<const T&>(*drawable));
+    void ForEach(Kind kind, const ModelViewer* viewer, Visit visit) const {
+        for (const Drawable* drawable : rosters[size_t(kind)]) {
+ if (drawable->viewer == viewer) visit(static_cast<const T&>(*drawable));
+}
     }
 
     // Each in the order of enabling.

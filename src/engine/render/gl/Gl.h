@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -49,6 +50,15 @@ private:
 
 /// For the texture that is bound: clamped, with one filter both ways.
 void SetFilter(GLint filter);
+
+const void* BufferOffset(size_t bytes);
+
+/// Binds the buffer and replaces what it holds.
+template <class T>
+void Upload(GLenum target, const Buffer& buffer, const std::vector<T>& values, GLenum usage = GL_STREAM_DRAW) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, GLsizeiptr(values.size() * sizeof(T)), values.data(), usage);
+}
 
 /// Enables an attribute that reads from the bound array buffer; integers are scaled to 0..1 or -1..1 if `normalised`.
 void SetAttribute(GLuint location, int count, GLenum type, bool normalised, size_t stride, size_t offset);

@@ -1,0 +1,3 @@
+#include "post.glsl"
+
+void main() { fragment = texture(source, vPlace); }
