@@ -9,7 +9,6 @@
 #include "engine/ui/Sprite.h"
 
 namespace game::content {
-namespace {
 
 void RegisterAssets() {
     Assets<AppBoot>::Register("AppBoot", [] { return AppBoot{BuildApp}; });
@@ -26,8 +25,6 @@ void RegisterAssets() {
 
     // world
 }
-
-}  // namespace
 
 void StartGame() {
     RegisterAssets();

@@ -2,6 +2,8 @@
 
 namespace game::content {
 
+void RegisterAssets();
+
 /// Registers the assets and scenes with the running engine, boots the application and asks for the first scene.
 void StartGame();
 
