@@ -6,11 +6,11 @@
 // Pooled effects of guns and bullets. Each goes back to its pool when its particles end.
 namespace game {
 
-class BulletBounceVFX : public Component, public IPoolable {};
-class BulletImpactGroundVFX : public Component, public IPoolable {};
-class MysticProjectileFirstHitVFX : public Component, public IPoolable {};
+class BulletBounceVFX : public PooledEffect {};
+class BulletImpactGroundVFX : public PooledEffect {};
+class MysticProjectileFirstHitVFX : public PooledEffect {};
 
-class MuzzleFlashVFX : public Component, public IPoolable {
+class MuzzleFlashVFX : public PooledEffect {
 public:
     void Setup(const GameObject& target) const { gameObject->SetPose(target.Position(), target.Rotation()); }
 };

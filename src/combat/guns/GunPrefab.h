@@ -9,6 +9,7 @@ class ParticleSystem;
 namespace game {
 
 class GunBehaviour;
+class GunProjectile;
 
 /// The base of the gun models: muzzle, aim, shot damage, spin-up and barrel heat.
 /// Until Init it is only a model, which the pre-run pages may show.
@@ -42,8 +43,9 @@ public:
 protected:
     /// Turns the muzzle level towards the aim, and returns the aim.
     Vec3 LevelMuzzle() const;
-    template <class Projectile>
-    void Fire(Vec3 from, Vec3 direction, int bulletDamage) const;
+    /// Sends off a projectile that was just taken from its pool.
+    void Fire(GunProjectile& bullet, Vec3 from, Vec3 direction, int bulletDamage) const;
+    Vec3 Muzzle() const { return bulletSpawnTransform->Position(); }
 
     GunBehaviour* gunBehaviour = nullptr;
     int damage = 0;

@@ -30,6 +30,8 @@ public:
 class GunProjectile : public Component, public IPoolable {
 public:
     ProjectileCollider* colliderObject = nullptr;
+    /// Shown while it flies; may be null. What should linger, as a trail, stays outside it.
+    GameObject* model = nullptr;
 
     /// Call after placing and turning it. It flies for twice `flightTime`; `hitEnemy` counts as already hit.
     virtual void Setup(float flightTime, int bulletDamage, float flightSpeed, EnemyBehaviour* hitEnemy);
@@ -50,6 +52,9 @@ protected:
     /// False when the enemy has been hit already.
     bool RecordHit(EnemyBehaviour& enemy);
     static void RollBurnAndFrost(EnemyBehaviour& enemy);
+    /// Sends a copy from the same pool off to each side, and shows the ricochet.
+    void Split(GunProjectile& (*take)(), float headStart, EnemyBehaviour& enemy) const;
+    void ShowRicochet(const EnemyBehaviour& enemy) const;
     /// Stops the flight, and goes back to the pool once the trail has had time to fade.
     void EndLife(float lingerSeconds);
 
