@@ -1,7 +1,6 @@
 #include "combat/guns/GunBehaviour.h"
 
 #include "app/data/GunConfig.h"
-#include "app/dialogs/UIManager.h"
 #include "app/frame/App.h"
 #include "app/frame/Async.h"
 #include "app/input/InputManager.h"
@@ -58,7 +57,7 @@ void GunBehaviour::OnCreate() {
 }
 
 void GunBehaviour::OnGameStarted() {
-    Config = App::UIManager()->GetDialog<GamePrepareDialog>()->SelectedGunConfig();
+    Config = GamePrepareDialog::Find()->weaponSelection->SelectedGunConfig;
     Gun = Instantiate("Gun", *Config->gunPrefab, gunModel).Get<GunPrefab>();
     Gun->Init(*this);
     viewRange = PlayerBehaviour::ViewRange();

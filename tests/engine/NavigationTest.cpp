@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavFootprint.h"
+#include "engine/navigation/NavGraph.h"
+#include "engine/navigation/PathAgent.h"
+#include "support/Harness.h"
+
+namespace game {
+namespace {
+
+class NavigationTest : public testing::Test {
+protected:
+    /// An island of hexagons 8 apart, two rings wide.
+    NavigationTest() {
+        graph.scanRoot = &map;
+        for (int q = -2; q <= 2; ++q) {
+            for (int r = -2; r <= 2; ++r) {
+                if (std::abs(q + r) > 2) continue;
+                GameObject& tile = Place(map, (kRight * float(q) + Yaw(-60) * kRight * float(r)) * 8.F);
+                tile.SetRotation(Yaw(60.F * float(q)));
+                tile.Add<NavGround>(8 / std::sqrt(3.F));
+            }
+        }
+    }
+
+    static GameObject& Place(GameObject& parent, Vec3 position) {
+        GameObject& thing = parent.AddChild("thing");
+        thing.SetPosition(position);
+        return thing;
+    }
+    static PathAgent& Send(Vec3 from, Vec3 to) {
+        GameObject& walker = Place(Harness::Root(), from);
+        walker.Add<AvoidanceController>();
+        auto& agent = walker.Add<PathAgent>();
+        agent.destination = to;
+        agent.SearchPath();
+        return agent;
+    }
+    bool Open(Vec3 point) const { return Distance(graph.NearestPoint(point).value_or(kUp), point) < 0.01F; }
+    static bool Arrived(const PathAgent& agent) { return Distance(agent.Position(), agent.destination) < 1.2F; }
+
+    Harness game{{.bootGame = false}};
+    GameObject& map = Harness::Root().AddChild("map");
+    NavGraph& graph = map.Add<NavGraph>();
+};
+
+TEST_F(NavigationTest, ObstaclesCountWhileHiddenOrShrunkUntilTheyAreGone) {
+    GameObject& content = Place(map, {8, 0, 0});
+    content.SetActive(false);
+    GameObject& tree = Place(content, {10, 0, 0});
+    tree.Add<NavObstacle>(0.5F);
+    content.SetLocalScale(0);
+    graph.Scan();
+    EXPECT_FALSE(Open({10.7F, 0, 0}));
+    EXPECT_TRUE(Open({11.4F, 0, 0}));
+    EXPECT_TRUE(Open({4, 0, 0})) << "the seam between two tiles";
+    EXPECT_FALSE(Open({19.9F, 0, 0})) << "the edge of the coast";
+
+    GameObject& chest = Place(Harness::Root(), {8, 0, 2});
+    chest.Add<NavObstacle>(Vec2{1, 1});
+    tree.SetActive(false);
+    graph.Rescan({8, 0, 0}, 8);
+    EXPECT_TRUE(Open({10, 0, 0}));
+    EXPECT_FALSE(Open({8, 0, 2}));
+}
+
+TEST_F(NavigationTest, AnAgentWalksRoundAWallThatAppearsOnItsWay) {
+    graph.Scan();
+    const PathAgent& agent = Send({-14, 0, 0}, {14, 0, 0});
+    game.Run(2);
+    EXPECT_NEAR(Length(agent.Velocity()), agent.maxSpeed, 0.05F);
+    EXPECT_LT(Angle(agent.Forward(), kRight), 2);
+
+    Place(map, kZero).Add<NavObstacle>(Vec2{1, 10});
+    graph.Rescan(kZero, 12);
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            EXPECT_FALSE(std::abs(agent.Position().x) < 0.7F && std::abs(agent.Position().z) < 5.2F);
+            return Arrived(agent);
+        },
+        10));
+}
+
+TEST_F(NavigationTest, AnAgentComesAsNearAsItCanAndObeysItsSwitches) {
+    Place(map, kZero).Add<NavObstacle>(Vec2{1, 60});
+    Place(map, {-10, 0, 0}).Add<NavObstacle>(1.F);
+    graph.Scan();
+    EXPECT_FALSE(graph.CanWalk({-5, 0, 0}, {5, 0, 0}));
+
+    // Put down inside an obstacle, it walks out without a jump.
+    PathAgent& agent = Send({-10, 0, 0.2F}, {5, 0, 0});
+    game.Step();
+    EXPECT_LT(Distance(agent.Position(), {-10, 0, 0.2F}), 0.15F);
+    game.Run(8);
+    EXPECT_NEAR(agent.Position().x, -1, 0.3F);
+
+    agent.canMove = agent.canRotate = false;
+    agent.gameObject->SetPosition({12, 1, 3});
+    game.Run(1);
+    EXPECT_EQ(agent.Position(), Vec3(12, 1, 3));
+    agent.canMove = agent.canRotate = true;
+    EXPECT_TRUE(game.RunUntil([&] { return Arrived(agent); }, 6));
+}
+
+TEST_F(NavigationTest, ACrowdSurroundsItsGoalWithoutStandingInsideEachOther) {
+    for (const float z : {-6.F, -3.F, 0.F, 3.F, 6.F}) Place(map, {-6, 0, z}).Add<NavObstacle>(0.6F);
+    graph.Scan();
+    std::vector<PathAgent*> crowd;
+    for (int i = 0; i < 70; ++i) crowd.push_back(&Send({-14, 0, float(i % 7) - 3}, kZero));
+    game.Run(15);
+
+    int beyond = 0;
+    for (const PathAgent* agent : crowd) {
+        EXPECT_GT(Length(agent->Position()), 0.9F);
+        EXPECT_LT(Length(agent->Position()), 7);
+        beyond += agent->Position().x > 0.5F;
+        for (const PathAgent* other : crowd) {
+            if (other != agent) ASSERT_GT(Distance(agent->Position(), other->Position()), 0.7F);
+        }
+    }
+    EXPECT_GT(beyond, 10) << "they came from one side, and some must have gone round";
+}
+
+}  // namespace
+}  // namespace game
