@@ -4,6 +4,7 @@
 #include "app/frame/Constants.h"
 #include "content/Layers.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/guns/Guns.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Sprite.h"
@@ -17,7 +18,7 @@ void RegisterAssets() {
 
     // player: character meshes
 
-    // physics: guns
+    RegisterGuns();
 
     // render: special skills
 

@@ -70,14 +70,18 @@ protected:
 };
 
 TEST_F(PhysicsTest, RaysAndOverlapsAgreeOnEveryShapeHoweverItIsPlaced) {
-    const std::vector<Function<Collider&(GameObject&)>> shapes{
-        [](GameObject& o) -> Collider& { return o.Add<BoxCollider>(Vec3{1, 2, 3}, kUp); },
+    const std::vector<Collider& (*)(GameObject&)> shapes{
+        [](GameObject& o) -> Collider& {
+            return o.Add<BoxCollider>(Vec3{1, 2, 3}, kUp);
+        },
         [](GameObject& o) -> Collider& { return o.Add<SphereCollider>(1.F); },
         [](GameObject& o) -> Collider& { return o.Add<CapsuleCollider>(0.5F, 3.F, kZero, LongAxis::Z); },
         [](GameObject& o) -> Collider& { return o.Add<CylinderCollider>(0.7F, 2.F, kZero, LongAxis::X); },
         [](GameObject& o) -> Collider& { return o.Add<HexPrismCollider>(2.F, 1.F, kZero, HexCorners::OnX); }};
     RandomStream random(3);
-    const auto anyWay = [&] { return Euler(random.Range(0.F, 360.F), random.Range(0.F, 360.F), random.Range(0.F, 360.F)); };
+    const auto anyWay = [&] {
+        return Euler(random.Range(0.F, 360.F), random.Range(0.F, 360.F), random.Range(0.F, 360.F));
+    };
     for (const auto& addShape : shapes) {
         GameObject& thing = Thing("thing", kScenery, kZero);
         const Collider& collider = addShape(thing);
