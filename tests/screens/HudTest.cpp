@@ -23,6 +23,7 @@
 #include "screens/prompts/ResourceInfoWidget.h"
 #include "screens/prompts/TotemWidget.h"
 #include "screens/worldwidgets/ResourceHealthInfo.h"
+#include "screens/worldwidgets/ResourceTypeHoverInfo.h"
 #include "support/Harness.h"
 #include "world/daynight/DayNightManager.h"
 #include "world/loot/TotemObject.h"
@@ -44,7 +45,8 @@ GameObject& HudPart(std::string_view name) { return *The<PlayerInfoDialog>().gam
 /// The row as it is seen, left to right: '#' for a full heart and '.' for an empty one.
 std::string Hearts() {
     std::string row;
-    for (const auto* heart : The<PlayerInfoDialog>().healthPointPool->gameObject->GetAllInChildren<HealthPointWidget>()) {
+    for (const auto* heart :
+         The<PlayerInfoDialog>().healthPointPool->gameObject->GetAllInChildren<HealthPointWidget>()) {
         row += heart->heart->color.a > 0.5F ? '#' : '.';
     }
     return row;
@@ -108,7 +110,8 @@ TEST(Hud, ClockBannersAndBonusFollowADayAndANight) {
     Harness game;
     game.StartRun();
     auto& clock = The<DayNightInfoWidget>();
-    for (const auto& [hours, shown] : {std::pair{3.75F, "03:40"}, {8.25F, "08:20"}, {8.75F, "08:40"}, {24.F, "00:00"}, {10.F, "10:00"}}) {
+    for (const auto& [hours, shown] :
+         {std::pair{3.75F, "03:40"}, {8.25F, "08:20"}, {8.75F, "08:40"}, {24.F, "00:00"}, {10.F, "10:00"}}) {
         clock.ProcessTime(hours);
         EXPECT_EQ(clock.timeText->GetText(), shown);
     }
@@ -130,7 +133,8 @@ TEST(Hud, ClockBannersAndBonusFollowADayAndANight) {
     ASSERT_TRUE(game.RunUntil([&] { return clock.dayText->GetText() == "DAY 2/5"; }));
     game.Run(4);
     EXPECT_EQ(banners.dayStartInfoText->GetText(), "DAY 2");
-    EXPECT_EQ(Game::Current()->Coins->Amount - coins - Game::Current()->coinsFromEnemies, Game::Current()->difficultyManager->GetNightCoinsReward());
+    EXPECT_EQ(Game::Current()->Coins->Amount - coins - Game::Current()->coinsFromEnemies,
+              Game::Current()->difficultyManager->GetNightCoinsReward());
     EXPECT_EQ(clock.sunCanvasGroup->alpha, 1);
     EXPECT_EQ(The<AmmoInfoWidget>().canvasGroup->alpha, 0);
 }
@@ -139,7 +143,8 @@ TEST(Hud, AFightShowsCrosshairNumbersRoundsReloadAndRecharge) {
     Harness game({.profile = Profile::Maxed});
     game.StartNight();
     Player().SetImmuneToDamageForDuration(1000);
-    EnemyBehaviour* enemy = Game::Current()->enemyManager->SpawnEnemyAt(EnemyKind::smasher, Player().Position() + kRight * 3.F);
+    EnemyBehaviour* enemy =
+        Game::Current()->enemyManager->SpawnEnemyAt(EnemyKind::smasher, Player().Position() + kRight * 3.F);
     enemy->CurrentHealth = enemy->MaxHealth = 100000;
     const GunBehaviour& gun = *Player().gunBehaviour;
     ASSERT_TRUE(game.RunUntil([] { return FindInScene<DamageFloatingInfo>() != nullptr; }));

@@ -10,7 +10,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kCoverTop = 0.6F;   // world units
+constexpr float kCoverTop = 0.36F;   // world units, with a little clearance
 constexpr float kTileAcross = 8.6F;  // world units from corner to corner, inside the cover's rim
 
 /// The hexagons that lie on the cover.
