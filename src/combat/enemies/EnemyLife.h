@@ -14,6 +14,8 @@ public:
         EnemyBehaviour* body = enemy;
         return body && body->Life() == life && body->Running() ? body : nullptr;
     }
+    /// The pooled object, whoever it is by now.
+    EnemyBehaviour* Body() const { return enemy; }
     /// Ends the listener's subscription to the body's deaths, and forgets the body.
     void Release(const Object* listener) {
         if (enemy) enemy->OnDie.Unsubscribe(listener);

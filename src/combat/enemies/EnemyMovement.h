@@ -4,6 +4,7 @@
 
 namespace engine {
 class Animator;
+class AvoidanceController;
 class PathAgent;
 }  // namespace engine
 
@@ -16,6 +17,8 @@ class EnemyMovement : public Component {
 public:
     Animator* animator = nullptr;
     PathAgent* aiPath = nullptr;
+    /// May be null.
+    AvoidanceController* rvoController = nullptr;
     int runVariationsCount = 1;
     /// Set while an attack holds the enemy in place.
     bool forceStopNavigation = false;
@@ -46,6 +49,7 @@ private:
 
     float pathRecalculateTimer = 0;
     float stuckTimer = 0;
+    float pace = 0;  // the real ground speed, smoothed
     float healerSlowdownPenaltyMultiplier = 1;
     float crossbowProjectileMovementSlowdownMultiplier = 1;
 };

@@ -41,7 +41,7 @@ private:
     void Release();
     void Cancel();
     void Fade(float alpha, float seconds);
-    void DeactivateAfter(float seconds);
+    Routine DeactivateAfter(float seconds);
 
     Ref<SmasherEnemyBehaviour> enemyBehaviour;
     bool charging = false;

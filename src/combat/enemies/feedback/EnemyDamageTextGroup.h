@@ -4,12 +4,11 @@
 
 #include "app/Prelude.h"
 #include "app/frame/GameObjectPool.h"
-#include "combat/enemies/DamageType.h"
+#include "combat/enemies/EnemyLife.h"
 
 namespace game {
 
 class DamageFloatingInfo;
-class EnemyBehaviour;
 
 /// The floating numbers of one enemy. It rides above the enemy until the last has faded.
 class EnemyDamageTextGroup : public Component, public IPoolable {
@@ -23,10 +22,7 @@ public:
     void OnFrame() override;
 
 private:
-    void Follow();
-
-    Ref<EnemyBehaviour> enemy;
-    uint32_t enemyLife = 0;
+    EnemyLife enemy;
 };
 
 }  // namespace game
