@@ -3,6 +3,7 @@
 #include "app/frame/App.h"
 #include "app/frame/Constants.h"
 #include "content/Layers.h"
+#include "content/models/enemies/EnemyMeshes.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/guns/Guns.h"
 #include "engine/core/Assets.h"
@@ -22,7 +23,7 @@ void RegisterAssets() {
 
     // render: special skills
 
-    // enemies
+    RegisterEnemyMeshes();
 
     // world
 }

@@ -34,7 +34,6 @@ void UpperBodyController::OnCreate() {
     enemyBehaviour->ragdollBehaviour->OnRagdollEnabled.Subscribe(this, &UpperBodyController::Relax);
     enemyBehaviour->OnSpawned.Subscribe(this, [this] {
         dying = false;
-        animator->ResetTrigger(kDeath);
         Relax();
     });
 }
@@ -53,9 +52,8 @@ bool UpperBodyController::IsAttackAnimationPlaying() const { return animator->Is
 
 void UpperBodyController::TweenUpperBodyWeight(float weight, float fadeDuration) {
     upperBodyWeightTween.Kill();
-    upperBodyWeightTween = TweenFloat(this, weight, weight, fadeDuration, [this](float held) {
-        animator->SetLayerWeight(UpperBodyLayerIndex, held);
-    });
+    upperBodyWeightTween = TweenFloat(this, weight, weight, fadeDuration,
+                                      [this](float held) { animator->SetLayerWeight(UpperBodyLayerIndex, held); });
 }
 
 void UpperBodyController::StartAttackFlash() const {

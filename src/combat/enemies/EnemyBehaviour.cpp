@@ -27,7 +27,7 @@ constexpr float kFastestPushedChest = 2;     // a body that is already flying ta
 constexpr float kWorldFloor = -1;
 constexpr float kSpreadRange = 1.5F;
 
-const BulletConfig& PlayerBullet() { return run::Player().gunBehaviour->bulletConfig; }
+const FirendlyProjectileConfig& PlayerBullet() { return run::Player().gunBehaviour->Config->bulletConfig; }
 
 void Spread(Vec3 from, UpgradeTypeEnum chance, DamageType type, void (EnemyBehaviour::*afflict)()) {
     for (EnemyBehaviour* neighbour : Helper::GetEnemiesInRange(from, kSpreadRange)) {

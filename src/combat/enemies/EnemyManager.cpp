@@ -139,7 +139,7 @@ Vec3 EnemyManager::GetRandomSpawnPosition() {
     candidates.clear();
     std::optional<Vec3> nearestToRing;
     float smallestGap = 0;
-    for (const Vec3 point : spawnPoints) {
+    for (const Vec3& point : spawnPoints) {
         if (Helper::IsVector3OnScreen(point, camera)) continue;
         const float distance = Distance(point, player);
         const float gap = std::max(kRingInner - distance, distance - kRingOuter);

@@ -110,7 +110,8 @@ void RagdollBehaviour::AlignToBody() {
     const Quat hipsRotation = hipsBone->Rotation();
     gameObject->SetForward(Flat(hipsBone->Up()) * (gettingUpBack ? -1.F : 1.F));
 
-    Vec3 position = hipsPosition - gameObject->Rotation() * Flat(StandUpPose().front().Position);
+    const Vec3 hipsOffset = Flat(StandUpPose().front().Position) * enemy->model->LocalScale();
+    Vec3 position = hipsPosition - gameObject->Rotation() * hipsOffset;
     const auto ground = Physics::Raycast({position + kUp, -kUp}, kUnlimited, MaskOf(Constants::GROUND));
     if (ground) position.y = ground->point.y;
     gameObject->SetPosition(position);

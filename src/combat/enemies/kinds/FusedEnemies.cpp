@@ -48,7 +48,6 @@ void FusedEnemyBehaviour::OnCreate() {
 void FusedEnemyBehaviour::Init() {
     EnemyBehaviour::Init();
     glowObject->SetActive(false);
-    animator->ResetTrigger(kFuse);
     explodeSequenceTriggered = false;
 }
 

@@ -26,7 +26,6 @@ void SmasherEnemyBehaviour::OnCreate() {
 
 void SmasherEnemyBehaviour::Spawn() {
     EnemyBehaviour::Spawn();
-    animator->ResetTrigger(kSmash);
     doingAttack = rotateWhileAttacking = false;
     attackTimer = rechargeTime;
 }

@@ -91,7 +91,8 @@ void Shambler(MeshKit& kit, int wounds) {
             return wounds > 0 && middle.x > 0 && middle.y > 0.9F ? kWound : color;
         })
         .Glow(kSkinGlow);
-    body.Legs({.root = 0.115F, .joint = 0.095F, .end = 0.065F, .upper = kTrousers, .lower = kShamblerSkin.Scaled(0.8F)});
+    body.Legs(
+        {.root = 0.115F, .joint = 0.095F, .end = 0.065F, .upper = kTrousers, .lower = kShamblerSkin.Scaled(0.8F)});
     body.Boots(0.28F, palette::kLeather);
     ShamblerHead(body, wounds);
 }
@@ -127,8 +128,13 @@ void Healer(MeshKit& kit) {
         const Vec3 fist{0, -0.08F, 0};
         const Vec3 crystal = fist + kForward * 1.08F;
         kit.Limb(fist - kForward * 0.7F, crystal - kForward * 0.2F, 0.03F, 0.05F, palette::kWoodLight, 4);
-        Spike(kit, crystal - kForward * 0.26F, crystal + Vec3{0.26F, 0, 0.04F}, 0.05F, palette::kWoodLight, 3).MirrorX();
-        kit.Lathe({{0, -0.2F}, {0.15F, 0}, {0, 0.27F}}, kHealerLight, 4).Mottle(0.15F).Rotate(90, 0, 0).At(crystal).Glow();
+        Spike(kit, crystal - kForward * 0.26F, crystal + Vec3{0.26F, 0, 0.04F}, 0.05F, palette::kWoodLight, 3)
+            .MirrorX();
+        kit.Lathe({{0, -0.2F}, {0.15F, 0}, {0, 0.27F}}, kHealerLight, 4)
+            .Mottle(0.15F)
+            .Rotate(90, 0, 0)
+            .At(crystal)
+            .Glow();
     });
 }
 
@@ -213,8 +219,8 @@ void Exploder(MeshKit& kit) {
     body.On(Bone::Spine, [&] {
         kit.Sphere(kGirth, kBelly, 8, 6).Jitter(0.025F).Gradient(palette::kEmber, kSkin).Glow(0.35F).At(kMiddle);
         // Each boil is a yaw, a height above the middle in degrees, and a size.
-        for (const Vec3 boil : {Vec3{25, 12, 0.19F}, Vec3{-38, 30, 0.14F}, Vec3{-20, -18, 0.12F}, Vec3{150, 38, 0.2F},
-                                Vec3{-135, 25, 0.16F}, Vec3{95, -5, 0.13F}}) {
+        for (const Vec3& boil : {Vec3{25, 12, 0.19F}, Vec3{-38, 30, 0.14F}, Vec3{-20, -18, 0.12F}, Vec3{150, 38, 0.2F},
+                                 Vec3{-135, 25, 0.16F}, Vec3{95, -5, 0.13F}}) {
             kit.Lathe({{boil.z, 0}, {boil.z * 0.7F, boil.z * 0.75F}, {0, boil.z}}, kExploderLight, 5)
                 .Mottle(0.1F)
                 .At(0, kGirth * 0.87F, 0)
@@ -267,8 +273,8 @@ void Crawler(MeshKit& kit) {
     });
 }
 
-std::string NameOf(EnemyKind kind, int wounds) {
-    return "enemy/" + std::string(ToString(kind)) + (wounds > 0 ? "_" + std::to_string(wounds) : "");
+std::string MeshName(EnemyKind kind, int wounds) {
+    return "enemy/" + NameOf(kind) + (wounds > 0 ? "_" + std::to_string(wounds) : "");
 }
 }  // namespace
 
@@ -297,15 +303,15 @@ Proportions ProportionsOf(EnemyKind kind) {
 
 void RegisterEnemyMeshes() {
     for (int wounds = 0; wounds < kShamblerWoundStates; ++wounds) {
-        RegisterMesh(NameOf(EnemyKind::shambler, wounds), [wounds](MeshKit& kit) { Shambler(kit, wounds); });
+        RegisterMesh(MeshName(EnemyKind::shambler, wounds), [wounds](MeshKit& kit) { Shambler(kit, wounds); });
     }
-    RegisterMesh(NameOf(EnemyKind::healer, 0), Healer);
-    RegisterMesh(NameOf(EnemyKind::thrower, 0), Thrower);
-    RegisterMesh(NameOf(EnemyKind::smasher, 0), Smasher);
-    RegisterMesh(NameOf(EnemyKind::exploder, 0), Exploder);
-    RegisterMesh(NameOf(EnemyKind::crawler, 0), Crawler);
+    RegisterMesh(MeshName(EnemyKind::healer, 0), Healer);
+    RegisterMesh(MeshName(EnemyKind::thrower, 0), Thrower);
+    RegisterMesh(MeshName(EnemyKind::smasher, 0), Smasher);
+    RegisterMesh(MeshName(EnemyKind::exploder, 0), Exploder);
+    RegisterMesh(MeshName(EnemyKind::crawler, 0), Crawler);
 }
 
-const Mesh* EnemyMesh(EnemyKind kind, int wounds) { return MeshOf(NameOf(kind, wounds)); }
+const Mesh* EnemyMesh(EnemyKind kind, int wounds) { return MeshOf(MeshName(kind, wounds)); }
 
 }  // namespace game::content

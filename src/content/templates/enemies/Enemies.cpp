@@ -63,7 +63,7 @@ void AddEnemies(GameObject& root, Game& game) {
     game.enemyManager->enemyPool = &pool;
     for (const auto& entry : kPoolSizes) {
         const EnemyKind kind = entry.first;
-        pool.AddMembers(std::string(ToString(kind)), entry.second, [kind](GameObject& enemy) { BuildEnemy(enemy, kind); });
+        pool.AddMembers(NameOf(kind), entry.second, [kind](GameObject& enemy) { BuildEnemy(enemy, kind); });
     }
     AddTargetRing(holder);
     AddDangerMarker(*game.playerBehaviour->gameObject);
