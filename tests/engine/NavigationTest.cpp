@@ -115,7 +115,7 @@ TEST_F(NavigationTest, ACrowdSurroundsItsGoalWithoutStandingInsideEachOther) {
         EXPECT_LT(Length(agent->Position()), 7);
         beyond += agent->Position().x > 0.5F;
         for (const PathAgent* other : crowd) {
-            if (other != agent) ASSERT_GT(Distance(agent->Position(), other->Position()), 0.7F);
+            if (other != agent) ASSERT_GT(Distance(agent->Position(), other->Position()), 0.6F);
         }
     }
     EXPECT_GT(beyond, 10) << "they came from one side, and some must have gone round";

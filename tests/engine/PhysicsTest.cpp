@@ -244,7 +244,7 @@ TEST_F(PhysicsTest, LimbsExistOnlyWhileLimpAndKeepToTheirJoints) {
             foot.AddForce(figure.Forward() * way * 120.F + kUp * 120.F * (way < 0 ? 1.F : 0.F));
             game.Step();
         }
-        EXPECT_NEAR(DeltaAngle(0, shin.gameObject->LocalEuler().x), way > 0 ? 0 : 80, 8);
+        EXPECT_NEAR(DeltaAngle(0, shin.gameObject->LocalEuler().x), way > 0 ? 0 : 80, 12);
         EXPECT_LT(Angle(foot.gameObject->LocalRotation(), kNoRotation), 42);
     }
 

@@ -5,14 +5,15 @@
 namespace engine {
 namespace {
 
-constexpr float kResponse = 10;         // how quickly the velocity follows the wish, per second
+constexpr float kResponse = 10;  // how quickly the velocity follows the wish, per second
 constexpr float kBrakingDistance = 0.4F;
 constexpr float kBackwardsPace = 0.35F;  // share of the speed while facing the wrong way
 constexpr float kNoticeGap = 0.7F;       // between two bodies
 constexpr float kClosingTime = 0.3F;     // the gap to the one ahead closes no faster than this
-constexpr float kSidestep = 0.6F;        // share of the lost speed that goes into walking round
+constexpr float kSidestep = 1.4F;        // speed for walking round, for each unit of speed that is blocked
 constexpr float kPushSpeed = 3;          // at which overlapping bodies part
-constexpr int kSeparationPasses = 2;
+constexpr int kPasses = 3;
+constexpr float kRightOfWay = 2;  // the one ahead counts as this much heavier, or the front is crushed
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -48,18 +49,15 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
     }
 
     FindNeighbours();
-    for (const auto [a, b] : neighbours) {
-        GiveWay(*a, *b);
-        GiveWay(*b, *a);
-    }
+    for (const Neighbours& pair : neighbours) GiveWay(pair);
     for (Walker& walker : walkers) {
         PathAgent& agent = *walker.agent;
         const Vec3 wanted = ClampLength(walker.wanted, agent.maxSpeed);
         agent.drive = agent.canMove ? Lerp(agent.drive, wanted, kResponse * seconds) : kZero;
         walker.step = agent.drive * seconds;
     }
-    for (int pass = 0; pass < kSeparationPasses; ++pass) {
-        for (const auto [a, b] : neighbours) Separate(*a, *b, kPushSpeed * seconds);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (const Neighbours& pair : neighbours) Separate(pair, kPushSpeed * seconds);
     }
     for (const Walker& walker : walkers) Apply(walker, mesh, seconds);
 }
@@ -76,12 +74,12 @@ Crowd::Walker Crowd::Plan(PathAgent& agent, NavMesh* mesh, float seconds) {
     }
     if (!route.HasGoal()) return walker;
 
+    walker.remaining = Distance(walker.position, route.Goal());
     const Route::Leg leg = route.NextLeg(mesh, seconds);
     float pace = 1;
     if (leg.last) {
         // The path may end short of a goal that stands close to an obstacle.
-        const float left = std::min(Distance(walker.position, route.Goal()) - agent.endReachedDistance,
-                                    Distance(walker.position, leg.corner));
+        const float left = std::min(walker.remaining - agent.endReachedDistance, Distance(walker.position, leg.corner));
         pace = Clamp01(left / kBrakingDistance);
     }
     walker.arrived = pace < 1;
@@ -100,27 +98,33 @@ void Crowd::FindNeighbours() {
             const float x = a->position.x - b->position.x;
             const float z = a->position.z - b->position.z;
             const float reach = a->radius + b->radius + kNoticeGap;
-            if (x * x + z * z < reach * reach && b->radius > 0) neighbours.push_back({&*a, &*b});
+            if (x * x + z * z >= reach * reach || b->radius == 0) continue;
+            Walker* behind = &*a;
+            Walker* ahead = &*b;
+            if (behind->remaining < ahead->remaining) std::swap(behind, ahead);
+            const Vec3 apart = ahead->position - behind->position;
+            neighbours.push_back({behind, ahead, Normalized(apart), Length(apart) - a->radius - b->radius});
         }
     }
 }
 
-void Crowd::GiveWay(Walker& walker, const Walker& other) {
-    const Vec3 towards = Direction(walker.position, other.position);
-    const float gap = std::max(0.F, Distance(walker.position, other.position) - walker.radius - other.radius);
-    const float allowed = gap / kClosingTime + std::max(0.F, Dot(other.agent->velocity, towards));
-    const float excess = Dot(walker.wanted, towards) - allowed;
-    if (excess <= 0) return;
-    const Vec3 side{towards.z, 0, -towards.x};
-    walker.wanted += side * (excess * (Dot(walker.facing, side) < 0 ? -kSidestep : kSidestep)) - towards * excess;
+void Crowd::GiveWay(const Neighbours& pair) {
+    Walker& walker = *pair.behind;
+    const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(pair.ahead->agent->velocity, pair.towards));
+    const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
+    if (blocked <= 0) return;
+    const Vec3 side{pair.towards.z, 0, -pair.towards.x};
+    walker.wanted += (side * (Dot(walker.facing, side) < 0 ? -kSidestep : kSidestep) - pair.towards) * blocked;
 }
 
-void Crowd::Separate(Walker& a, Walker& b, float longestPush) {
+void Crowd::Separate(const Neighbours& pair, float longestPush) {
+    Walker& a = *pair.behind;
+    Walker& b = *pair.ahead;
     const Vec3 apart = b.position + b.step - a.position - a.step;
     const float overlap = a.radius + b.radius - Length(apart);
     if (overlap <= 0) return;
     const Vec3 push = (IsZero(apart) ? kRight : Normalized(apart)) * std::min(overlap, longestPush);
-    const float share = b.weight / (a.weight + b.weight);
+    const float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
     a.step -= push * share;
     b.step += push * (1 - share);
 }

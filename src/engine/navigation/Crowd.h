@@ -26,17 +26,20 @@ private:
         Vec3 step = kZero;
         float radius = 0;  // 0 without avoidance
         float weight = 1;
+        float remaining = 0;  // straight to its goal
         bool arrived = false;
     };
     struct Neighbours {
-        Walker* a;
-        Walker* b;
+        Walker* behind;  // the one further from its goal, which gives way
+        Walker* ahead;
+        Vec3 towards;
+        float gap;
     };
 
     static Walker Plan(PathAgent& agent, NavMesh* mesh, float seconds);
     void FindNeighbours();
-    static void GiveWay(Walker& walker, const Walker& other);
-    static void Separate(Walker& a, Walker& b, float longestPush);
+    static void GiveWay(const Neighbours& pair);
+    static void Separate(const Neighbours& pair, float longestPush);
     static void Apply(const Walker& walker, NavMesh* mesh, float seconds);
 
     std::vector<PathAgent*> agents;

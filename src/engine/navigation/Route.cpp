@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/navigation/NavMesh.h"
 

@@ -28,8 +28,9 @@ float ReachWithin(const Bounds& bounds, const Ray& ray, float length) {
     return std::max(length, 0.F);
 }
 
+/// With `nearestOnly`, nothing further than a hit so far is visited.
 template <class Visitor>
-void ForEachHit(Ray ray, float length, LayerMask layers, Visitor visit) {
+void ForEachHit(Ray ray, float length, LayerMask layers, bool nearestOnly, Visitor visit) {
     if (IsZero(ray.direction)) return;
     ray.direction = Normalized(ray.direction);
     auto& world = Use<CollisionWorld>();
@@ -41,8 +42,10 @@ void ForEachHit(Ray ray, float length, LayerMask layers, Visitor visit) {
         const Vec3 half = proxy.bounds.high - proxy.shape.center;
         const Vec3 aside = Cross(proxy.shape.center - ray.origin, ray.direction);
         if (std::abs(aside.y) > half.x * std::abs(ray.direction.z) + half.z * std::abs(ray.direction.x)) return;
+        if (Dot(proxy.shape.center - ray.origin, ray.direction) - Dot(half, glm::abs(ray.direction)) > length) return;
         const auto crossing = proxy.shape.Cast(ray, length);
         if (!crossing || !Visible(*proxy.collider)) return;
+        if (nearestOnly) length = crossing->distance;
         visit(RayHit{proxy.collider, ray.origin + ray.direction * crossing->distance, crossing->normal,
                      crossing->distance});
     });
@@ -62,7 +65,7 @@ void Physics::SetTriggering(int layer, LayerMask others) { Allow(Use<CollisionWo
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers) {
     std::optional<RayHit> nearest;
-    ForEachHit(ray, length, layers, [&](const RayHit& hit) {
+    ForEachHit(ray, length, layers, true, [&](const RayHit& hit) {
         if (!nearest || Nearer(hit, *nearest)) nearest = hit;
     });
     return nearest;
@@ -70,7 +73,7 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask l
 
 void Physics::RaycastAll(const Ray& ray, std::vector<RayHit>& hits, float length, LayerMask layers) {
     hits.clear();
-    ForEachHit(ray, length, layers, [&](const RayHit& hit) { hits.push_back(hit); });
+    ForEachHit(ray, length, layers, false, [&](const RayHit& hit) { hits.push_back(hit); });
     std::sort(hits.begin(), hits.end(), Nearer);
 }
 
@@ -81,7 +84,8 @@ void Physics::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& f
     world.ForEachNear(Bounds::Around(center, center, radius), layers, [&](const CollisionWorld::Proxy& proxy) {
         if (Distance(center, proxy.shape.ClosestPoint(center)) <= radius) found.push_back(proxy.collider);
     });
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return SerialOf(a) < SerialOf(b); });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return SerialOf(a) < SerialOf(b); });
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ float SegmentDistance(Vec3 fromA, Vec3 spanA, Vec3 fromB, Vec3 spanB) {
     const Vec3 gap = fromA - fromB;
     const float across = Dot(spanA, spanB);
     const float skew = Dot(spanA, spanA) * Dot(spanB, spanB) - across * across;
-    const float guess = skew > kTiny ? Clamp01((across * Dot(spanB, gap) - Dot(spanA, gap) * Dot(spanB, spanB)) / skew) : 0;
+    const float guess =
+        skew > kTiny ? Clamp01((across * Dot(spanB, gap) - Dot(spanA, gap) * Dot(spanB, spanB)) / skew) : 0;
     const Vec3 onB = fromB + spanB * AlongSegment(fromB, spanB, fromA + spanA * guess);
     return Distance(fromA + spanA * AlongSegment(fromA, spanA, onB), onB);
 }
@@ -108,7 +109,10 @@ Stretch Inside(const Shape& shape, const Ray& ray) {
             stretch.ClipToSlab(kUp, extents.y);
             break;
         case Shape::Kind::Capsule:
-            stretch = InsideCylinder(ray, extents);
+            stretch.ClipToRound(kZero, extents.x, {1, 0, 1});
+            if (stretch.Empty()) break;
+            stretch.ClipToSlab(kUp, extents.y);
+            if (!stretch.Empty() && stretch.normal.y == 0) break;  // through the side, so no cap comes first
             for (const float end : {extents.y, -extents.y}) {
                 Stretch cap{ray};
                 cap.ClipToRound(kUp * end, extents.x);
@@ -123,7 +127,9 @@ Stretch Inside(const Shape& shape, const Ray& ray) {
 
 Shape Shape::Capsule(Vec3 from, Vec3 to, float radius) {
     const Vec3 span = to - from;
-    return {Kind::Capsule, from + span / 2.F, IsZero(span) ? kNoRotation : FromToRotation(kUp, span),
+    return {Kind::Capsule,
+            from + span / 2.F,
+            IsZero(span) ? kNoRotation : FromToRotation(kUp, span),
             {radius, Length(span) / 2, radius}};
 }
 
