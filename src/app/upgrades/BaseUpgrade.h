@@ -36,11 +36,27 @@ struct BaseUpgrade {
     /// An unlock skill puts its flag first, with amount 0.
     std::vector<UpgradeReward> upgradeRewards;
     bool gunSpecificSkill = false;
+    /// Ids in the same group. Any one of them, once bought, opens this skill; with none it is open from the start.
+    std::vector<std::string> parents;
+    /// Its place in the tree: columns count both ways from the middle, rows down from the top.
+    int column = 0;
+    int row = 0;
 };
 
+/// One tree of skills. The guns' trees share the first tab; every other tree is a tab of its own.
 struct UpgradeGroup {
+    static constexpr int kLastColumn = 3;
+    static constexpr int kLastRow = 4;
+
+    /// A localization key.
     std::string name;
     std::vector<BaseUpgrade> upgrades;
+    const Sprite* icon = nullptr;
+    Color color;
+    /// The tab is locked in earlier chapters.
+    int requiredDifficultyIndex = 0;
+    /// Among the database's guns; -1 for a tree that serves them all.
+    int gunIndex = -1;
 };
 
 struct UpgradesDB {
