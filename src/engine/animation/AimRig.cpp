@@ -31,8 +31,8 @@ void Reach(const ReachConstraint& reach, Vec3 bendTowards, float weight) {
     GameObject& upper = *lower.Parent();
     const Vec3 root = upper.Position();
     const Vec3 joint = lower.Position();
-    const Vec3 goal = Lerp(end.Position(), reach.target->Position(), weight);
     const Quat endRotation = Slerp(end.Rotation(), reach.target->Rotation(), weight);
+    const Vec3 goal = Lerp(end.Position(), reach.target->Position() - endRotation * reach.tip, weight);
     // The animated bend gives way to the rig's own as the weight grows, so that fading in never snaps the joint.
     const Vec3 bend = Lerp(Direction((root + end.Position()) * 0.5F, joint), bendTowards, weight);
 

@@ -26,6 +26,8 @@ struct ReachConstraint {
     Ref<GameObject> target;
     /// Where the middle joint should point, in the rig's space.
     Vec3 bendTowards{0, -1, 0};
+    /// The point of the end bone, in its own space, that meets the target: the middle of a fist.
+    Vec3 tip = kZero;
     float weight = 1;
 };
 

@@ -18,6 +18,8 @@ struct CharacterDisplay {
     SkinnedMeshRenderer* skinnedMesh = nullptr;
     GameObject* cigar = nullptr;
     Animator* animator = nullptr;
+    /// In the right fist, with +z along the barrel: the parent of whatever gun it shows.
+    GameObject* gunHolder = nullptr;
 };
 
 /// It shows the first character until its mesh is changed, and holds the gun template of that name, if any.
