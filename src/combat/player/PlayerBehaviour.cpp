@@ -14,6 +14,7 @@
 #include "combat/player/PlayerArmsRigBehaviour.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "screens/prerun/GamePrepareCharacterSelection.h"
 #include "world/daynight/DayNightManager.h"
@@ -55,6 +56,8 @@ void PlayerBehaviour::Init(const CharacterConfig* character) {
 
 void PlayerBehaviour::OnCharacterSelected(const CharacterConfig* character) {
     config = character;
+    skinnedMesh->mesh = character->mesh;
+    cigar->SetActive(character->hasCigar);
     CurrentHealth = MaxHealth = int(GetCurrentCharacterStatValue(CharacterStatName::MAX_HEALTH));
 }
 

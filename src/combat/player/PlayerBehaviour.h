@@ -8,6 +8,7 @@
 namespace engine {
 class CharacterController;
 class RigidBody;
+class SkinnedMeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -69,6 +70,9 @@ public:
     RigidBody* hipsRigidbody = nullptr;
     GameObject* hitVfx = nullptr;
     GameObject* waistRopeObject = nullptr;
+    /// These two show the chosen character.
+    SkinnedMeshRenderer* skinnedMesh = nullptr;
+    GameObject* cigar = nullptr;
     MaterialFlash* materialFlash = nullptr;
     PlayerArmsRigBehaviour* armsRig = nullptr;
     /// The carried drops, in the order they were grappled.
