@@ -3,6 +3,7 @@
 #include "app/frame/App.h"
 #include "app/frame/Constants.h"
 #include "content/Layers.h"
+#include "content/models/characters/CharacterMeshes.h"
 #include "content/models/enemies/EnemyMeshes.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/guns/Guns.h"
@@ -17,7 +18,7 @@ void RegisterAssets() {
 
     Sprite::RegisterFolder(Engine::Current().setup.assetFolder / "icons");
 
-    // player: character meshes
+    RegisterCharacterMeshes();
 
     RegisterGuns();
 
