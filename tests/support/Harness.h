@@ -41,7 +41,7 @@ public:
     explicit Harness(HarnessOptions harnessOptions = {});
     ~Harness();
     /// Quits, and boots again on the same data folder.
-    void Restart();
+    void Restart(const Callback& whileOff = {});
 
     // Time, in real seconds.
     void Step(float seconds = kFrame);
@@ -86,7 +86,7 @@ public:
     static inline void (*reportError)(const std::string& message) = nullptr;
 
 private:
-    void Boot();
+    void StartEngine();
     void Require(const Function<bool()>& condition, const char* what);
 
     HarnessOptions options;

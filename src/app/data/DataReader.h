@@ -53,7 +53,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
-    DataReader(std::shared_ptr<const Json> document, const Json& value, std::string place);
+    DataReader(std::shared_ptr<const Json> owner, const Json& json, std::string path);
     template <class T>
     const T& Expect(std::string_view kind) const;
 

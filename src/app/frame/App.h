@@ -35,7 +35,6 @@ protected:
 
 private:
     void Start();
-    void OnActiveSceneChanged();
     static void SetupSceneManager();
 };
 

@@ -26,6 +26,7 @@ public:
 
 private:
     bool hiding = false;
+    RoutineHandle pendingHide;
 };
 
 }  // namespace game

@@ -36,14 +36,17 @@ public:
     bool isInterstalAdsReady() const;
 
     void RequestBanner();
-    void ShowBanner();
-    void HideBanner();
+    void OnBannerLoaded();
+    static void ShowBanner();
+    static void HideBanner();
+    void ShowAppOpenAds() {}
 
     void OnCreate() override;
 
 private:
     void RequestRewardVideo();
-    void RetryLoad(const std::string& unit, int& attempt);
+    /// Loads the unit, and tries again after each failure with a doubling wait in game time.
+    void KeepLoaded(const std::string& unit, std::string_view adsType, int& attempt);
     void OnRevenuePaid(const AdRevenue& revenue) const;
 
     bool isInitialize = false;

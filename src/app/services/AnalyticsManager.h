@@ -73,7 +73,7 @@ public:
     void TrackBestLevel(int bestLevel);
     void TrackSkillInGame(Text skillList) { Publish("skill_ingame", skillList); }
     /// Dropped until isInited.
-    void SetUserProperty(Text name, Text value);
+    void SetUserProperty(Text name, Text value) const;
 
     void OnCreate() override;
 
@@ -86,8 +86,8 @@ private:
     void LogWave(Text eventName, int level, int wave);
     void LogAd(Text eventName, Text location, Text buttonName);
     void LogLevel(Text eventName, Text levelID, int retry, Text gameMode, Text difficult);
-    std::string IngameDuration() const;
 
+    std::string dataText;  // reused: every soul that is picked up makes an event
     int countAction = 0;
     int gameCount = 0;
     double lastPlay = 0;  // real seconds, as startTime

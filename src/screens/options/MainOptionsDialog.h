@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/options/OptionsPage.h"
+
+namespace game {
+
+/// Leads to the other four pages. Reach it with ForwardDialog, so that it knows the way back.
+class MainOptionsDialog : public OptionsPage {
+public:
+    UIButton* graphicsButton = nullptr;
+    UIButton* audioButton = nullptr;
+    UIButton* controlsButton = nullptr;
+    UIButton* languageButton = nullptr;
+
+    void OnCreate() override;
+
+private:
+    template <class Page>
+    void LeadTo(UIButton& button);
+};
+
+}  // namespace game
