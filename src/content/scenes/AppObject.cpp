@@ -1,5 +1,4 @@
 #include "app/frame/App.h"
-#include "app/frame/LoadingCurtain.h"
 #include "app/input/InputManager.h"
 #include "app/services/AdCard.h"
 #include "app/services/AdsManager.h"
@@ -8,8 +7,8 @@
 #include "app/sound/PostEffects.h"
 #include "app/sound/SoundManagers.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/loading/LoadingScreens.h"
 #include "content/widgets/Buttons.h"
-#include "content/widgets/Prompts.h"
 #include "content/widgets/Widgets.h"
 
 namespace game::content {
@@ -55,15 +54,6 @@ void AddAdCard(GameObject& app) {
                                             ui::At(ui::kTopRight, Vec2{-ui::kScreenMargin}, Vec2{ui::kTouchSize}));
 }
 
-void AddCurtain(GameObject& app) {
-    auto& canvas = ui::Hidden(ui::ScreenCanvas(app, "LoadingCurtain", ui::kCurtainOrder));
-    auto& curtain = canvas.gameObject->Add<LoadingCurtain>();
-    curtain.backgroundCanvasGroup = &ui::Group(canvas, "Background");
-    ui::Backdrop(curtain.backgroundCanvasGroup, 1);
-    curtain.loadingCanvasGroup = &ui::Group(canvas, "Loading", ui::Fill(), 0);
-    curtain.progressBar = &ui::Meter(curtain.loadingCanvasGroup, ui::At(ui::kBottom, {0, 160}, {800, 28}));
-}
-
 }  // namespace
 
 void BuildApp(GameObject& root) {
@@ -75,7 +65,7 @@ void BuildApp(GameObject& root) {
     root.AddChild("GiftManager").Add<GiftManager>();
     AddInput(root);
     AddAdCard(root);
-    AddCurtain(root);
+    AddLoadingCurtain(root);
 }
 
 }  // namespace game::content
