@@ -107,7 +107,7 @@ TEST_F(NavigationTest, ACrowdSurroundsItsGoalWithoutStandingInsideEachOther) {
     graph.Scan();
     std::vector<PathAgent*> crowd;
     for (int i = 0; i < 70; ++i) crowd.push_back(&Send({-14, 0, float(i % 7) - 3}, kZero));
-    game.Run(15);
+    game.Run(20);
 
     int beyond = 0;
     for (const PathAgent* agent : crowd) {
@@ -115,7 +115,7 @@ TEST_F(NavigationTest, ACrowdSurroundsItsGoalWithoutStandingInsideEachOther) {
         EXPECT_LT(Length(agent->Position()), 7);
         beyond += agent->Position().x > 0.5F;
         for (const PathAgent* other : crowd) {
-            if (other != agent) ASSERT_GT(Distance(agent->Position(), other->Position()), 0.6F);
+            if (other != agent) ASSERT_GT(Distance(agent->Position(), other->Position()), 0.7F);
         }
     }
     EXPECT_GT(beyond, 10) << "they came from one side, and some must have gone round";

@@ -10,10 +10,11 @@ constexpr float kBrakingDistance = 0.4F;
 constexpr float kBackwardsPace = 0.35F;  // share of the speed while facing the wrong way
 constexpr float kNoticeGap = 0.7F;       // between two bodies
 constexpr float kClosingTime = 0.3F;     // the gap to the one ahead closes no faster than this
-constexpr float kSidestep = 1.4F;        // speed for walking round, for each unit of speed that is blocked
+constexpr float kSidestep = 1.1F;        // speed for walking round, for each unit of speed that is blocked
 constexpr float kPushSpeed = 3;          // at which overlapping bodies part
-constexpr int kPasses = 3;
-constexpr float kRightOfWay = 2;  // the one ahead counts as this much heavier, or the front is crushed
+constexpr int kPasses = 6;
+constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
+constexpr float kRightOfWay = 1.5F;  // the one ahead counts as this much heavier, or the front is crushed
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -56,6 +57,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         agent.drive = agent.canMove ? Lerp(agent.drive, wanted, kResponse * seconds) : kZero;
         walker.step = agent.drive * seconds;
     }
+    std::erase_if(neighbours, [](const Neighbours& pair) { return pair.gap > kTouchingGap; });
     for (int pass = 0; pass < kPasses; ++pass) {
         for (const Neighbours& pair : neighbours) Separate(pair, kPushSpeed * seconds);
     }
@@ -82,9 +84,9 @@ Crowd::Walker Crowd::Plan(PathAgent& agent, NavMesh* mesh, float seconds) {
         const float left = std::min(walker.remaining - agent.endReachedDistance, Distance(walker.position, leg.corner));
         pace = Clamp01(left / kBrakingDistance);
     }
-    walker.arrived = pace < 1;
+
     const Vec3 heading = Direction(walker.position, leg.corner);
-    walker.facing = walker.arrived ? Direction(walker.position, route.Goal()) : heading;
+    walker.facing = pace < 1 ? Direction(walker.position, route.Goal()) : heading;
     if (agent.canRotate) pace *= Lerp(kBackwardsPace, 1, Dot(heading, agent.Forward()) + 0.3F);
     if (agent.canMove) walker.wanted = heading * (agent.maxSpeed * pace);
     return walker;
@@ -136,7 +138,7 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
     if (agent.canMove) {
         Vec3 step = walker.step;
         // Those behind must not press the front row onto the goal.
-        if (walker.arrived) step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
+        if (walker.remaining < agent.endReachedDistance) step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
         position = agent.route->Move(mesh, step, agent.maxSpeed * seconds);
         agent.velocity = (position - walker.position) / seconds;
     }

@@ -27,7 +27,6 @@ private:
         float radius = 0;  // 0 without avoidance
         float weight = 1;
         float remaining = 0;  // straight to its goal
-        bool arrived = false;
     };
     struct Neighbours {
         Walker* behind;  // the one further from its goal, which gives way
