@@ -237,7 +237,8 @@ TEST(Bullets, TheyBounceSplitBurnAndFreeze) {
     range.Launch<RevolverProjectile>(kZero, 7);
     ASSERT_TRUE(range.game.RunUntil([&] { return Range::Wounds(first) == 7; }, 1));
     std::vector<std::pair<int, int>> flying;
-    for (const auto* bullet : range.Flying()) flying.emplace_back(bullet->Damage(), RoundToInt(YawOf(bullet->Forward())));
+    for (const auto* bullet : range.Flying())
+        flying.emplace_back(bullet->Damage(), RoundToInt(YawOf(bullet->Forward())));
     std::ranges::sort(flying);
     ASSERT_EQ(flying.size(), 3U);
     EXPECT_EQ(flying[0], std::pair(0, flying[2].second - 25)) << "a penalty above the damage must not heal";
@@ -249,7 +250,7 @@ TEST(Bullets, TheyBounceSplitBurnAndFreeze) {
     range.Set(Fire_BurningBulletsChance, 101);
     range.Set(Frost_FrostBulletsChance, 101);
     EXPECT_TRUE(range.game.RunUntil([&] { return Range::Wounds(aside) >= 7; }, 1));
-    EXPECT_TRUE(range.Showing<EnemyBurningVFX>());
+    EXPECT_TRUE(range.Showing<ZombieBurningVFX>());
     EXPECT_TRUE(range.Showing<EnemyFrostVFX>());
 }
 
@@ -309,8 +310,8 @@ TEST(Bullets, TreesRocksTheGroundAndTimeEndThem) {
     Range range(kRevolver);
     const auto fireAt = [&](ResourceBehaviour* node) {
         node->gameObject->Get<Collider>()->SetEnabled(true);
-        const auto& bullet =
-            range.Launch<RevolverProjectile>(node->Position() - range.run->playerBehaviour->Position() - kForward * 2.F, 7);
+        const auto& bullet = range.Launch<RevolverProjectile>(
+            node->Position() - range.run->playerBehaviour->Position() - kForward * 2.F, 7);
         return range.game.RunUntil([&] { return bullet.Spent(); }, 0.2F);
     };
     EXPECT_TRUE(fireAt(Harness::Root().GetInChildren<WoodResourceBehaviour>()));
