@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "app/frame/App.h"
+#include "app/run/Game.h"
+#include "app/upgrades/UpgradesManager.h"
+#include "combat/enemies/EnemyBehaviour.h"
+#include "combat/enemies/EnemyManager.h"
+#include "combat/guns/GunBehaviour.h"
+#include "combat/guns/GunPrefab.h"
+#include "combat/player/FootstepSwapper.h"
+#include "combat/player/HarvestToolBehaviour.h"
+#include "combat/player/HidableObject.h"
+#include "combat/player/PlayerAnimationsBehaviour.h"
+#include "combat/player/PlayerBehaviour.h"
+#include "combat/player/PlayerItemSwitcher.h"
+#include "combat/player/PlayerLookPoint.h"
+#include "combat/player/PlayerMovement.h"
+#include "combat/player/SmallTreeHideTrigger.h"
+#include "content/models/humanoid/Skeleton.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Joints.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/Harness.h"
+#include "world/daynight/DayNightManager.h"
+#include "world/resources/CampfireBehaviour.h"
+#include "world/resources/Resource.h"
+#include "world/resources/ResourceDropBehaviour.h"
+#include "world/resources/ScrapResourceBehaviour.h"
+#include "world/resources/StoneResourceBehaviour.h"
+#include "world/resources/WoodResourceBehaviour.h"
+#include "world/tutorial/TutorialManager.h"
+
+namespace game {
+namespace {
+using enum UpgradeTypeEnum;
+
+Game& TheGame() { return *Game::Current(); }
+PlayerBehaviour& Hero() { return *TheGame().playerBehaviour; }
+Animator& Body() { return *Hero().animationBehaviour->animator; }
+PlayerItem Held() { return Hero().itemSwitcher->EquippedItem; }
+void Place(Vec3 position) { Hero().gameObject->SetPosition(position); }
+
+/// Buys a skill made for the test.
+void Buy(UpgradeTypeEnum type, float amount = 0) {
+    static std::deque<BaseUpgrade> made;
+    const UpgradeReward reward{.upgradeType = type, .suffixType = UpgradeSuffixEnum::Suffix_Number, .amount = amount};
+    const BaseUpgrade& skill = made.emplace_back(BaseUpgrade{.upgradeRewards = {reward}});
+    TheGame().skillsManager->allSkills.push_back({&skill});
+    TheGame().skillsManager->Purchase(skill);
+}
+
+/// An enemy that outlasts the test.
+EnemyBehaviour& Spawn(Vec3 fromHero, EnemyKind kind = EnemyKind::shambler) {
+    EnemyBehaviour& enemy = *TheGame().enemyManager->SpawnEnemyAt(kind, Hero().Position() + fromHero);
+    enemy.CurrentHealth = enemy.MaxHealth = 5000;
+    return enemy;
+}
+
+template <class Node>
+Node& Nearest() {
+    const std::vector<Node*> nodes = Harness::Root().GetAllInChildren<Node>();
+    return **std::ranges::min_element(nodes, {}, [](Node* node) { return Distance(node->Position(), Hero().Position()); });
+}
+
+void StandBy(const ResourceBehaviour& node) {
+    Place(node.Position() + Direction(node.Position(), TheGame().campfire->Position()) * 1.7F);
+}
+
+TEST(Player, IsTheChosenCharacterAndStandsUpBeforeItCanWalk) {
+    Harness game({.character = 1});
+    game.RunToPreRun();
+    const CharacterConfig& lumberjack = App::Database->characters[1];
+    EXPECT_EQ(Hero().skinnedMesh->mesh, lumberjack.mesh);
+    EXPECT_FALSE(Hero().cigar->ActiveSelf());
+    EXPECT_EQ(Hero().CurrentHealth, int(lumberjack.GetCharacterStat(CharacterStatName::MAX_HEALTH).baseValue));
+    EXPECT_TRUE(Body().IsInState(0, "StandUp"));
+
+    const Vec3 start = Hero().Position();
+    game.Hold(Control::KeyA);
+    game.StartRun();
+    EXPECT_LT(Distance(Hero().Position(), start), 0.05F);
+    game.Run(0.3F);
+    EXPECT_LT(Hero().Position().x, start.x - 0.7F);
+    EXPECT_TRUE(Body().IsInState(0, "Run"));
+}
+
+TEST(Player, WalksAtItsSpeedByKeysStickAndJoystick) {
+    Harness game;
+    game.StartRun();
+    game.ConnectGamepad();
+    const Vec3 start = Hero().Position();
+    const auto expectWalk = [&](const char* device, Vec3 direction) {
+        game.Run(0.3F);
+        Place(start);
+        game.Run(0.1F);
+        const Vec3 velocity = (Hero().Position() - start) / 0.1F;
+        EXPECT_LT(Distance(velocity, direction * (PlayerBehaviour::MoveSpeed() + 1)), 0.1F) << device;
+        EXPECT_LT(Angle(Hero().Forward(), direction), 1) << device;
+    };
+    game.Hold(Control::KeyS);
+    expectWalk("keys", -kForward);
+    game.Release(Control::KeyS);
+    game.MoveStick(Control::PadLeftStick, {0.5F, 0});
+    expectWalk("a stick, however lightly pushed", kRight);
+    game.Push({.kind = DeviceEvent::Kind::TouchDown, .value = {300, 250}});
+    game.Step();
+    game.Push({.kind = DeviceEvent::Kind::TouchMoved, .value = {180, 250}});
+    expectWalk("the joystick, which wins over the stick", -kRight);
+}
+
+TEST(Player, FrostSlowsItUntilAMomentAfterItLeaves) {
+    Harness game;
+    game.StartRun();
+    PlayerMovement& movement = *Hero().playerMovement;
+    const float free = movement.ControllerMoveSpeed();
+    int entries = 0;
+    movement.OnFrostEnter.Subscribe(&movement, [&] { ++entries; });
+    movement.FrostEnter();
+    movement.TryExitFrost();
+    game.Run(0.05F);
+    movement.FrostEnter();
+    game.Run(0.3F);
+    EXPECT_FLOAT_EQ(movement.ControllerMoveSpeed(), free * 0.6F);
+    EXPECT_TRUE(movement.feetFrostLeft->ActiveInHierarchy());
+    EXPECT_EQ(entries, 1);
+    movement.TryExitFrost();
+    game.Run(0.15F);
+    EXPECT_EQ(movement.ControllerMoveSpeed(), free);
+    EXPECT_FALSE(movement.feetFrostRight->ActiveInHierarchy());
+}
+
+TEST(Player, AHitGivesImmunityAndBlastsTheNearbyButGivingUpStillKills) {
+    Harness game;
+    game.StartRun();
+    const EnemyBehaviour& near = Spawn({-4, 0, 0});
+    const EnemyBehaviour& exploder = Spawn({0, 0, -5}, EnemyKind::exploder);
+    const EnemyBehaviour& far = Spawn({0, 0, 11});
+    const int hearts = Hero().CurrentHealth;
+    Hero().TakeDamage(1, false);
+    game.Run(0.6F);
+    Hero().TakeDamage(1, false);
+    EXPECT_EQ(Hero().CurrentHealth, hearts - 1);
+    EXPECT_EQ(near.CurrentHealth, near.MaxHealth - 1);
+    EXPECT_EQ(exploder.CurrentHealth, exploder.MaxHealth);
+    EXPECT_EQ(far.CurrentHealth, far.MaxHealth);
+
+    ASSERT_TRUE(Hero().IsImmuneToDamage());
+    Hero().TakeDamage(hearts, true);
+    EXPECT_FALSE(TheGame().InGameplay);
+    game.Step();
+    EXPECT_TRUE(Body().IsInState(0, "Death"));
+}
+
+TEST(Player, WithTheIgnitionSkillAHitKillsTheBurningAndLightsTheNearby) {
+    Harness game;
+    game.StartRun();
+    Buy(Fire_IgniteEnemiesOnDamageTaken);
+    EnemyBehaviour& burning = Spawn({0, 0, 11});
+    const EnemyBehaviour& near = Spawn({-4, 0, 0});
+    burning.SetOnFire();
+    Hero().TakeDamage(1, false);
+    game.Run(1.5F);
+    EXPECT_FALSE(burning.Alive());
+    EXPECT_TRUE(near.Alive());
+    EXPECT_LT(near.CurrentHealth, near.MaxHealth - 1);
+}
+
+TEST(Player, HealthSkillsMoveOneHeartAndNeverTakeTheLast) {
+    Harness game;
+    game.StartRun();
+    const int hearts = Hero().MaxHealth;
+    Buy(Char_MaxHealth, 2);
+    EXPECT_EQ(Hero().MaxHealth, hearts + 2);
+    EXPECT_EQ(Hero().CurrentHealth, hearts + 1);
+    Hero().Heal();
+    Hero().Heal();
+    EXPECT_EQ(Hero().CurrentHealth, hearts + 2);
+
+    Hero().TakeDamage(hearts + 1, false);
+    for (const float loss : {-1.F, -20.F}) {
+        Buy(Char_MaxHealth, loss);
+        EXPECT_EQ(Hero().CurrentHealth, 1);
+        EXPECT_GE(Hero().MaxHealth, 1);
+    }
+}
+
+TEST(Player, DrawsEachGunAndHoldsItInBothHandsTowardsTheTarget) {
+    for (int index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        Harness game({.gun = index});
+        game.StartNight();
+        App::settingsSaveData.autoShot = 0;
+        const GunBehaviour& gun = *Hero().gunBehaviour;
+        EnemyBehaviour& enemy = Spawn({-7, 0, 0});
+        ASSERT_TRUE(game.RunUntil([] { return Hero().itemSwitcher->IsEquipping(); }, 0.2F));
+        game.Run(1.3F);
+        ASSERT_EQ(gun.Target, &enemy);
+        ASSERT_TRUE(gun.IsReady());
+        EXPECT_TRUE(Body().IsInState(0, "Strafe"));
+
+        const GameObject& muzzle = *gun.BulletSpawnTransform();
+        EXPECT_LT(Angle(muzzle.Forward(), enemy.CheshTransform()->Position() - muzzle.Position()), 8);
+        EXPECT_NEAR(muzzle.Position().y, 1.15F, 0.25F);
+        const Vec3 fist = Body().GetBone(Bone::LeftHand)->TransformPoint(-kUp * content::Proportions().palm);
+        const GameObject* grip = gun.Gun->foregrip;
+        EXPECT_LT(Distance(fist, (grip ? grip : gun.gunModel)->Position()), grip ? 0.05F : 0.14F);
+
+        TheGame().dayNightManager->StarNightToDayTransition();
+        game.Run(0.3F);
+        EXPECT_EQ(Held(), PlayerItem::None);
+        EXPECT_FALSE(gun.gunModel->ActiveSelf());
+    }
+}
+
+TEST(Player, AimsByHandWithTheMouseOrTheStickAndStrafes) {
+    Harness game;
+    game.StartNight();
+    Spawn({-9, 0, 0}, EnemyKind::healer);
+    game.Run(0.5F);
+    const auto aim = [] { return Hero().lookPoint->Position() - Hero().Position(); };
+    const auto pointAt = [&](Vec3 fromHero) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(Hero().Position() + fromHero);
+        game.Push({.kind = DeviceEvent::Kind::MouseMoved, .value = Vec2(pixel)});
+        game.Step();
+    };
+    pointAt({3, 0, 0});
+    game.Hold(Control::MouseRight);
+    game.Step();
+    EXPECT_TRUE(Hero().lookPoint->manualAimObject->ActiveSelf());
+    EXPECT_LT(Distance(aim(), {3, 1.4F, 0}), 0.3F);
+    pointAt({0.7F, 0, 0});
+    EXPECT_NEAR(Length(Flat(aim())), 1.5F, 0.01F);
+    game.Release(Control::MouseRight);
+
+    game.ConnectGamepad();
+    game.Hold(Control::PadLeftTrigger);
+    game.MoveStick(Control::PadRightStick, {0, -1});
+    game.Run(1);
+    EXPECT_LT(Distance(aim(), {0, 1.4F, -5}), 0.2F);
+    game.MoveStick(Control::PadLeftStick, {1, 0});
+    game.Run(0.25F);
+    EXPECT_LT(Angle(Hero().Forward(), -kForward), 12);
+    EXPECT_LT(Body().GetFloat("Horizontal"), -0.8F);
+}
+
+TEST(Player, FrostFootprintsFreezeTheFirstEnemyOnThem) {
+    Harness game;
+    game.StartNight();
+    Buy(Frost_FrostFootstepsUnlock);
+    Buy(Frost_FrostFootstepsChance, 100);
+    game.Hold(Control::KeyA);
+    const auto footprints = [] { return TheGame().vfxPool->gameObject->GetAllInChildren<PlayerFrostFootstepVFX>(); };
+    ASSERT_TRUE(game.RunUntil([&] { return !footprints().empty(); }, 3));
+    game.Run(1);
+    ASSERT_EQ(footprints().size(), 1U);
+    const PlayerFrostFootstepVFX& footprint = *footprints()[0];
+    game.Release(Control::KeyA);
+    Place(footprint.Position() + kRight * 4.F);
+    App::settingsSaveData.autoShot = 0;
+    const EnemyBehaviour& enemy = Spawn(footprint.Position() - Hero().Position());
+    game.Run(0.3F);
+    EXPECT_FALSE(footprint.Running());
+    EXPECT_TRUE(game.RunUntil([&] { return enemy.CurrentHealth < enemy.MaxHealth; }, 1));
+}
+
+TEST(Harvest, StandingByEachKindOfNodeFellsItWithTheRightTool) {
+    Harness game;
+    game.StartRun();
+    auto& scrap = TheGame().chestPool->TakeAt<ScrapResourceBehaviour>(Hero().Position() - kForward * 2.F);
+    scrap.Init();
+    const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
+    const auto fell = [&](ResourceBehaviour& node, const GameObject& head, const Resource& counter) {
+        StandBy(node);
+        game.Run(1.2F);
+        ASSERT_EQ(tool.Target, &node);
+        EXPECT_TRUE(head.ActiveInHierarchy());
+        EXPECT_NE(tool.axe->ActiveSelf(), tool.pickaxe->ActiveSelf());
+        EXPECT_NEAR(Distance(Hero().Position(), node.Position()), node.HarvestingStandDistance(), 0.05F);
+        ASSERT_TRUE(game.RunUntil([&] { return !node.Alive(); }, 12));
+        EXPECT_LT(Angle(Hero().Forward(), node.Position() - Hero().Position()), 5);
+        EXPECT_TRUE(game.RunUntil([&] { return counter.Amount > 0; }, 5));
+    };
+    fell(scrap, *tool.pickaxe, *TheGame().Scrap);
+    fell(Nearest<WoodResourceBehaviour>(), *tool.axe, *TheGame().Wood);
+    fell(Nearest<StoneResourceBehaviour>(), *tool.pickaxe, *TheGame().Stone);
+}
+
+TEST(Harvest, ATreeStopsAWalkerButIsOnlyLockedAtRestAndByDay) {
+    Harness game;
+    game.StartRun();
+    const auto& tree = Nearest<WoodResourceBehaviour>();
+    const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
+    StandBy(tree);
+    const Vec3 inwards = Direction(Hero().Position(), tree.Position());
+    game.ConnectGamepad();
+    game.MoveStick(Control::PadLeftStick, {inwards.x, inwards.z});
+    game.Run(0.5F);
+    EXPECT_GT(Distance(Hero().Position(), tree.Position()), 0.5F);
+    EXPECT_FALSE(tool.Target);
+
+    game.MoveStick(Control::PadLeftStick, {0, 0});
+    game.Run(1);
+    EXPECT_EQ(Held(), PlayerItem::HarvestTool);
+    EXPECT_FALSE(Hero().characterController->Enabled());
+    TheGame().dayNightManager->StartNight();
+    game.Run(0.15F);
+    EXPECT_FALSE(tool.Target);
+    EXPECT_FALSE(tool.toolModel->ActiveSelf());
+    EXPECT_TRUE(Hero().characterController->Enabled());
+}
+
+TEST(Harvest, ANewPlayerCanHarvestNothingBeforeTheTutorialPointsAtIt) {
+    Harness game({.profile = Profile::Fresh});
+    game.StartRun();
+    for (const auto* node : Harness::Root().GetAllInChildren<ResourceBehaviour>()) {
+        EXPECT_FALSE(HarvestToolBehaviour::CanHarvestResource(node));
+    }
+    TheGame().tutorialManager->StartTutorial(Constants::WoodHarvestTutorial);
+    int harvestable = 0;
+    for (const auto* node : Harness::Root().GetAllInChildren<ResourceBehaviour>()) {
+        if (!HarvestToolBehaviour::CanHarvestResource(node)) continue;
+        ++harvestable;
+        EXPECT_TRUE(node->tutorialResource && dynamic_cast<const WoodResourceBehaviour*>(node));
+    }
+    EXPECT_EQ(harvestable, 1);
+}
+
+class Rope : public testing::Test {
+protected:
+    Rope() {
+        game.StartRun();
+        TheGame().campfire->interactRadius = 0.001F;  // so that drops stay where they fall
+    }
+    ResourceDropBehaviour& Drop(Vec3 fromHero) {
+        auto& drop = TheGame().materialsPool->TakeAt<WoodResourceDropBehaviour>(Hero().Position() + fromHero + kUp * 0.4F);
+        drop.Setup();
+        game.Run(0.4F);
+        return drop;
+    }
+    static bool Tied(const ResourceDropBehaviour& drop) {
+        const bool drawn = !drop.gameObject->Get<LineRenderer>()->points.empty();
+        EXPECT_EQ(drawn, drop.gameObject->Get<SpringJoint>() != nullptr);
+        return drawn;
+    }
+
+    Harness game;
+};
+
+TEST_F(Rope, DragsTheClosestDropsUpToTheLimitAndLetsGoOfTheNearest) {
+    Buy(Char_ResourceCarryLimit, float(2 - PlayerBehaviour::ResourceCarryLimit()));
+    const ResourceDropBehaviour& third = Drop({0, 0, -3.5F});
+    const ResourceDropBehaviour& second = Drop({2.5F, 0, 0});
+    const ResourceDropBehaviour& first = Drop({1, 0, -1});
+    const float unladen = Hero().playerMovement->ControllerMoveSpeed();
+    game.Press(Control::KeySpace);
+    EXPECT_TRUE(Tied(first) && !Tied(second));
+    game.Press(Control::KeySpace);
+    game.Press(Control::KeySpace);
+    EXPECT_TRUE(Tied(second) && !Tied(third));
+    EXPECT_FLOAT_EQ(Hero().playerMovement->ControllerMoveSpeed(), unladen - 2 * PlayerBehaviour::CarrySpeedPenaltyPerObject());
+
+    game.Run(1.5F);
+    const Vec3 from = Hero().Position();
+    game.Hold(Control::KeyA);
+    game.Run(1.5F);
+    game.Release(Control::KeyA);
+    game.Run(1);
+    ASSERT_GT(Distance(Hero().Position(), from), 4);
+    ASSERT_TRUE(Tied(first) && Tied(second));
+    const bool firstIsNearer = Distance(first.Position(), Hero().Position()) < Distance(second.Position(), Hero().Position());
+    game.Press(Control::KeyF);
+    EXPECT_EQ(Tied(first), !firstIsNearer);
+    EXPECT_EQ(Tied(second), firstIsNearer);
+    EXPECT_TRUE(Hero().waistRopeObject->ActiveSelf());
+}
+
+TEST_F(Rope, LetsGoAtADistanceUnderStrainAtTheFireAndAtDusk) {
+    const std::pair<const char*, Function<void(ResourceDropBehaviour&)>> causes[] = {
+        {"distance", [](auto& drop) { drop.gameObject->SetPosition(Hero().Position() + Vec3{0, 1, -4.4F}); }},
+        {"strain",
+         [](auto& drop) {
+             drop.gameObject->SetPosition(Hero().Position() + Vec3{0, 1, -3.6F});
+             drop.gameObject->template Get<SpringJoint>()->maxDistance = 1;
+         }},
+        {"the fire", [](auto& drop) { drop.EnteredPickArea(); }},
+        {"dusk", [](auto&) { TheGame().dayNightManager->StartNight(); }}};
+    for (const auto& [name, cause] : causes) {
+        SCOPED_TRACE(name);
+        ResourceDropBehaviour& drop = Drop({1.5F, 0, 0});
+        game.Press(Control::KeySpace);
+        ASSERT_TRUE(Tied(drop));
+        cause(drop);
+        game.Run(0.1F);
+        EXPECT_FALSE(Tied(drop));
+        EXPECT_TRUE(Hero().pickedPhysicalMaterials.empty());
+        EXPECT_FALSE(Hero().waistRopeObject->ActiveSelf());
+        drop.Deactivate();
+    }
+}
+
+TEST(Occluders, SceneryInTheWayHidesOnceAndComesBack) {
+    Harness game;
+    game.StartRun();
+    const Vec3 start = Hero().Position();
+    GameObject& tower = Harness::Root().AddChild("Tower");
+    tower.SetPosition(Lerp(start + kUp, Camera::Main()->Position(), 0.4F));
+    tower.Add<SphereCollider>(1.F);
+    auto& hidable = tower.Add<HidableObject>();
+    int hidings = 0;
+    hidable.OnHide.Subscribe(&tower, [&] { ++hidings; });
+    game.Run(1.5F);
+    EXPECT_EQ(hidings, 1);
+    EXPECT_TRUE(hidable.Hidden);
+
+    const auto& fadeBox = Nearest<SmallTreeHideTrigger>();
+    const Material& leaves = fadeBox.gameObject->GetInParents<WoodResourceBehaviour>()->treeModel->GetInChildren<MeshRenderer>()->material;
+    Place(Flat(fadeBox.Position()) + kForward * 1.6F);
+    tower.Translate(kRight * 30.F);
+    game.Run(0.75F);
+    EXPECT_FALSE(hidable.Hidden);
+    EXPECT_EQ(leaves.opacity, 0.5F);
+    Place(start);
+    game.Run(0.1F);
+    EXPECT_EQ(leaves.opacity, 1);
+}
+
+}  // namespace
+}  // namespace game
