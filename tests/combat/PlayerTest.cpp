@@ -48,7 +48,7 @@ void Place(Vec3 position) { Hero().gameObject->SetPosition(position); }
 /// Buys a skill made for the test.
 void Buy(UpgradeTypeEnum type, float amount = 0) {
     static std::deque<BaseUpgrade> made;
-    const UpgradeReward reward{.upgradeType = type, .suffixType = UpgradeSuffixEnum::Suffix_Number, .amount = amount};
+    const UpgradeReward reward{.upgradeType = type, .suffixType = UpgradeSuffixEnum::Suffix_Amount, .amount = amount};
     const BaseUpgrade& skill = made.emplace_back(BaseUpgrade{.upgradeRewards = {reward}});
     TheGame().skillsManager->allSkills.push_back({&skill});
     TheGame().skillsManager->Purchase(skill);
@@ -64,7 +64,8 @@ EnemyBehaviour& Spawn(Vec3 fromHero, EnemyKind kind = EnemyKind::shambler) {
 template <class Node>
 Node& Nearest() {
     const std::vector<Node*> nodes = Harness::Root().GetAllInChildren<Node>();
-    return **std::ranges::min_element(nodes, {}, [](Node* node) { return Distance(node->Position(), Hero().Position()); });
+    return **std::ranges::min_element(nodes, {},
+                                      [](Node* node) { return Distance(node->Position(), Hero().Position()); });
 }
 
 void StandBy(const ResourceBehaviour& node) {
@@ -337,7 +338,8 @@ protected:
         TheGame().campfire->interactRadius = 0.001F;  // so that drops stay where they fall
     }
     ResourceDropBehaviour& Drop(Vec3 fromHero) {
-        auto& drop = TheGame().materialsPool->TakeAt<WoodResourceDropBehaviour>(Hero().Position() + fromHero + kUp * 0.4F);
+        auto& drop =
+            TheGame().materialsPool->TakeAt<WoodResourceDropBehaviour>(Hero().Position() + fromHero + kUp * 0.4F);
         drop.Setup();
         game.Run(0.4F);
         return drop;
@@ -362,7 +364,8 @@ TEST_F(Rope, DragsTheClosestDropsUpToTheLimitAndLetsGoOfTheNearest) {
     game.Press(Control::KeySpace);
     game.Press(Control::KeySpace);
     EXPECT_TRUE(Tied(second) && !Tied(third));
-    EXPECT_FLOAT_EQ(Hero().playerMovement->ControllerMoveSpeed(), unladen - 2 * PlayerBehaviour::CarrySpeedPenaltyPerObject());
+    EXPECT_FLOAT_EQ(Hero().playerMovement->ControllerMoveSpeed(),
+                    unladen - 2 * PlayerBehaviour::CarrySpeedPenaltyPerObject());
 
     game.Run(1.5F);
     const Vec3 from = Hero().Position();
@@ -372,7 +375,8 @@ TEST_F(Rope, DragsTheClosestDropsUpToTheLimitAndLetsGoOfTheNearest) {
     game.Run(1);
     ASSERT_GT(Distance(Hero().Position(), from), 4);
     ASSERT_TRUE(Tied(first) && Tied(second));
-    const bool firstIsNearer = Distance(first.Position(), Hero().Position()) < Distance(second.Position(), Hero().Position());
+    const bool firstIsNearer =
+        Distance(first.Position(), Hero().Position()) < Distance(second.Position(), Hero().Position());
     game.Press(Control::KeyF);
     EXPECT_EQ(Tied(first), !firstIsNearer);
     EXPECT_EQ(Tied(second), firstIsNearer);
@@ -381,7 +385,10 @@ TEST_F(Rope, DragsTheClosestDropsUpToTheLimitAndLetsGoOfTheNearest) {
 
 TEST_F(Rope, LetsGoAtADistanceUnderStrainAtTheFireAndAtDusk) {
     const std::pair<const char*, Function<void(ResourceDropBehaviour&)>> causes[] = {
-        {"distance", [](auto& drop) { drop.gameObject->SetPosition(Hero().Position() + Vec3{0, 1, -4.4F}); }},
+        {"distance",
+         [](auto& drop) {
+             drop.gameObject->SetPosition(Hero().Position() + Vec3{0, 1, -4.4F});
+         }},
         {"strain",
          [](auto& drop) {
              drop.gameObject->SetPosition(Hero().Position() + Vec3{0, 1, -3.6F});
@@ -418,7 +425,8 @@ TEST(Occluders, SceneryInTheWayHidesOnceAndComesBack) {
     EXPECT_TRUE(hidable.Hidden);
 
     const auto& fadeBox = Nearest<SmallTreeHideTrigger>();
-    const Material& leaves = fadeBox.gameObject->GetInParents<WoodResourceBehaviour>()->treeModel->GetInChildren<MeshRenderer>()->material;
+    const Material& leaves =
+        fadeBox.gameObject->GetInParents<WoodResourceBehaviour>()->treeModel->GetInChildren<MeshRenderer>()->material;
     Place(Flat(fadeBox.Position()) + kForward * 1.6F);
     tower.Translate(kRight * 30.F);
     game.Run(0.75F);

@@ -14,6 +14,7 @@
 #include "content/screens/tutorial/Tutorial.h"
 #include "content/templates/enemies/Enemies.h"
 #include "content/templates/guns/Projectiles.h"
+#include "content/templates/player/Player.h"
 #include "content/widgets/Widgets.h"
 #include "screens/worldwidgets/WorldDialog.h"
 #include "world/tutorial/TutorialManager.h"
@@ -37,7 +38,7 @@ void AddManagers(Game& run) {
 }
 
 void AddWorld(Game& run) {
-    // player
+    AddPlayer(run);
 
     AddGunProjectiles(*run.bulletPool);
     AddShotEffects(*run.vfxPool);
