@@ -72,6 +72,8 @@ class Header : public SingletonMono<Header> {
 public:
     static constexpr int MAX_PLAYER_LEVEL = 49;
 
+    /// True when there is no network.
+    static bool checkInternet();
     void UpdateInfoUser() {}
     void UpdateEnergyUI() {}
     void ShowShopGold() {}

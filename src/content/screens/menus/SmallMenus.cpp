@@ -4,6 +4,7 @@
 #include "content/widgets/Prompts.h"
 #include "screens/home/HomeDialog.h"
 #include "screens/pause/AreYouSureDialog.h"
+#include "screens/pause/MenuOpenHandler.h"
 #include "screens/pause/PauseDialog.h"
 
 namespace game::content {
@@ -32,6 +33,7 @@ void AddHomeScreen(GameObject& canvas) {
 }
 
 void AddPauseMenu(GameObject& canvas) {
+    canvas.AddChild("MenuOpenHandler").Add<MenuOpenHandler>();
     Modal<PauseBaseDialog>(canvas, "PauseBaseDialog");
     auto& menu = Modal<PauseDialog>(canvas, "PauseDialog");
     Backdrop(menu);
