@@ -11,6 +11,7 @@
 #include "content/screens/hud/Hud.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/options/OptionsScreens.h"
+#include "content/screens/skilltree/SkillTreeScreen.h"
 #include "content/screens/tutorial/Tutorial.h"
 #include "content/templates/enemies/Enemies.h"
 #include "content/templates/guns/Projectiles.h"
@@ -62,7 +63,7 @@ void AddInterface(Game& run) {
     AddPlayerInfo(canvas);
     AddTutorialPages(canvas);
 
-    // ui: skill tree
+    AddSkillTree(canvas);
 
     AddPreRunScreens(canvas);
     AddEndScreen(canvas);

@@ -9,9 +9,16 @@ constexpr float kGoldenAngle = 2.39996F;  // scatters evenly without touching th
 
 class SparkBurst : public Component {
 public:
-    std::vector<Image*> sparks;
-    float reach = 0;
+    SparkBurst(const Sprite* sparkSprite, Color sparkColor, float distance)
+        : sprite(sparkSprite), color(sparkColor), reach(distance) {}
 
+    /// Most bursts never play, so the sparks are only made now.
+    void OnCreate() override {
+        for (Image*& spark : sparks) {
+            spark = &Icon(this, "", Centered(Vec2(reach / 2)), color);
+            spark->sprite = sprite;
+        }
+    }
     void OnEnable() override {
         age = 0;
         Show();
@@ -36,6 +43,10 @@ private:
         }
     }
 
+    const Sprite* sprite;
+    Color color;
+    float reach;
+    std::array<Image*, kSparkCount> sparks{};
     float age = 0;
 };
 
@@ -44,9 +55,7 @@ private:
 GameObject& Sparks(Parent parent, Color color, float reach, std::string_view icon) {
     RectTransform& root = Hidden(Node(parent, "Sparks", Sized(0, 0)));
     root.ignoreLayout = true;
-    auto& burst = root.gameObject->Add<SparkBurst>();
-    burst.reach = reach;
-    for (int i = 0; i < kSparkCount; ++i) burst.sparks.push_back(&Icon(root, icon, Centered(Vec2(reach / 2)), color));
+    root.gameObject->Add<SparkBurst>(IconNamed(icon), color, reach);
     return *root.gameObject;
 }
 

@@ -47,6 +47,8 @@ public:
     bool IsPointerOverUi() const;
     /// The topmost control or blocking graphic at a pixel.
     GameObject* HitTest(Vec2 pixels, bool touch = false) const;
+    /// False while another screen's scope keeps the selection from the control.
+    bool InScope(const Selectable& control) const;
     /// Where the selection would go from the control; null when nowhere.
     Selectable* Neighbour(const Selectable& from, Move move) const;
 
@@ -75,7 +77,6 @@ private:
     void OnScopeChanged();
     void Submit();
     void SelectFallback();
-    bool InScope(const Selectable& control) const;
 
     Ref<Selectable> selected;
     std::vector<Selectable*> controls;

@@ -59,6 +59,8 @@ public:
 
 private:
     void BindInput();
+    /// The pause menu can come up over the tree; the keys then belong to that.
+    bool Covered() const;
     void OnTabSelected(SkillsTabWidget& tab);
     void StepTab(int step);
     void SetupTabStats(const SkillsTabWidget& tab);
