@@ -39,7 +39,7 @@ void ShootStrips(Studio& studio, const std::string& name, const std::vector<Stri
             Statue(strips[row].kind, {float(frame - kFrames / 2) * cell, 0, z}, 115, strips[row].clip, seconds);
         }
     }
-    studio.Look(kUp * cell * 0.4F, cell * 52, 28, 0, 6);
+    studio.Look(kUp * cell * 0.4F, cell * 55, 28, 0, 6);
     stage.Step();
     studio.Shoot(name);
 }
@@ -59,7 +59,7 @@ SHOTS(enemy_models) {
                 fmt::print("{}: {} triangles\n", NameOf(kind), EnemyMesh(kind, wounds)->TriangleCount());
             x += 1.72F;
         }
-        studio.Look(kUp, 50, hour == Hour::Day ? 35 : 50, 0, 10);
+        studio.Look(kUp, 55, hour == Hour::Day ? 35 : 50, 0, 10);
         stage.Step();
         studio.Shoot(hour == Hour::Day ? "day" : "night");
     }

@@ -60,7 +60,7 @@ EnemyMoves ShamblerMoves() {
 
 EnemyMoves HealerMoves() {
     const Pose rest(ProportionsOf(EnemyKind::healer));
-    constexpr ArmAngles kHoldingStaff{.forward = 32, .out = 24, .elbow = 62};
+    constexpr ArmAngles kHoldingStaff{.forward = 30, .out = 4, .elbow = 66, .twist = -42};
     const Pose ready = rest.Hips({0, -0.02F, 0})
                            .Torso(8)
                            .Head(-16)
@@ -74,7 +74,7 @@ EnemyMoves HealerMoves() {
             return ready.Hips(Bob(phase, 0.05F, 0.018F), 5, 12 * swing, 4 * Wave(phase))
                 .Torso(7, -16 * swing, -6 * Wave(phase))
                 .Head(-20, 4 * swing, 4 * Wave(phase - 0.15F))
-                .Arm(kRightSide, {.forward = 38 + 6 * swing, .out = 24, .elbow = 62})
+                .Arm(kRightSide, {.forward = 34 + 6 * swing, .out = 4, .elbow = 66, .twist = -42})
                 .Arm(kLeftSide, {.forward = 30 + 70 * blessing - 10 * swing, .out = 28, .elbow = 55 - 25 * blessing});
         });
     };

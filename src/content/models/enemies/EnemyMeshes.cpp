@@ -9,7 +9,7 @@ using palette::kBone;
 
 constexpr Color kMaw = Color::Hex(0x47182A);
 constexpr Color kWound = Color::Hex(0xC22F3A);
-constexpr float kSkinGlow = 0.14F;  // keeps a body from sinking into the night
+constexpr float kSkinGlow = 0.24F;  // keeps a body from sinking into the night
 
 /// A flat patch that faces forwards.
 MeshKit::Part Patch(MeshKit& kit, Vec2 size, Color color) { return kit.Plane(size, color).Rotate(90, 0, 0); }
@@ -70,7 +70,7 @@ void Shambler(MeshKit& kit, int wounds) {
             const bool torn = middle.y > 0.9F && (middle.x > 0.05F || (wounds == 2 && middle.y < 1.1F));
             return wounds > 0 && torn ? kWound : color;
         })
-        .Glow(kSkinGlow / 2);
+        .Glow(kSkinGlow);
     body.On(Bone::Spine, [&] {  // the ragged hem of the shirt
         kit.Triangle({-0.12F, 0.04F, 0.19F}, {0, -0.17F, 0.24F}, {0.12F, 0.04F, 0.19F}, kShamblerShirt.Scaled(0.85F))
             .TwoSided()
@@ -92,36 +92,39 @@ void Shambler(MeshKit& kit, int wounds) {
         })
         .Glow(kSkinGlow);
     body.Legs(
-        {.root = 0.115F, .joint = 0.095F, .end = 0.065F, .upper = kTrousers, .lower = kShamblerSkin.Scaled(0.8F)});
+        {.root = 0.115F, .joint = 0.095F, .end = 0.065F, .upper = kTrousers, .lower = kTrousers});
     body.Boots(0.28F, palette::kLeather);
     ShamblerHead(body, wounds);
 }
 
+// A robed thing of the bog, under a glowing toadstool cap.
 void Healer(MeshKit& kit) {
-    constexpr Color kRobe = Color::Hex(0xF1EAD2);
-    constexpr Color kTrim = Color::Hex(0x2FA86C);
+    constexpr Color kRobe = Color::Hex(0x8F6BC4);
+    constexpr Color kTrim = Color::Hex(0xF0D890);
+    constexpr Color kCap = Color::Hex(0x35D19A);
     BodyKit body(kit, ProportionsOf(EnemyKind::healer), 4);
     kit.Group([&] {
-           body.Trunk({.hips = 0.2F, .belly = 0.19F, .chest = 0.24F}, kTrim, kRobe);
+           body.Trunk({.hips = 0.22F, .belly = 0.2F, .chest = 0.25F}, kTrim, kRobe);
            body.Arms({.root = 0.08F, .joint = 0.09F, .end = 0.15F, .upper = kRobe, .lower = kRobe});
            body.Legs({.upper = kRobe, .lower = kRobe.Scaled(0.6F)});
            body.On(Bone::Hips, [&] {
-               kit.Lathe({{0.47F, -0.56F}, {0.42F, -0.42F}, {0.2F, 0.08F}}, kRobe, 7)
+               kit.Lathe({{0.47F, -0.56F}, {0.42F, -0.42F}, {0.17F, 0.04F}}, kRobe, 7)
                    .PaintFaces([=](Vec3 middle, Vec3, Color color) { return middle.y < -0.43F ? kTrim : color; });
            });
-           body.On(Bone::Chest, [&] { kit.Cone(0.42F, 0.32F, kTrim, 7).Scale({1, 1, 0.8F}).At(0, 0.14F, 0); });
            body.On(Bone::Head, [&] {
-               kit.Lathe({{0.22F, -0.02F}, {0.33F, 0.22F}, {0.2F, 0.55F}, {0, 1}}, kRobe, 6)
-                   .Rotate(0, 30, 0)
-                   .Deform([](Vec3 p) { return p - kForward * (p.y > 0.9F ? 0.28F : 0); });
+               kit.TaperedBox({0.3F, 0.46F, 0.34F}, {1.3F, 1.05F}, kShamblerSkin).At(0, 0.21F, 0.02F);
            });
        })
         .Glow(kSkinGlow);
     body.On(Bone::Head, [&] {
-        kit.Extrude({{-0.13F, 0.06F}, {-0.18F, 0.26F}, {0, 0.48F}, {0.18F, 0.26F}, {0.13F, 0.06F}}, 0.16F,
-                    Color::Hex(0x12262A))
-            .At(0, 0, 0.22F);
-        Eye(kit, {0.12F, 0.09F}, kHealerLight, 18).At(0.08F, 0.25F, 0.3F).MirrorX();
+        kit.Group([&] {
+               kit.Lathe({{0.5F, 0}, {0.38F, 0.2F}, {0, 0.33F}}, kCap, 8).Glow(0.45F);
+               kit.Cone(0.11F, 0.05F, Color::Hex(0xEFFFE0), 5).Rotate(42, 0, 0).At(0, 0.19F, 0.35F).Glow().Around(5);
+           })
+            .Rotate(-18, 0, 6)
+            .At(0, 0.42F, -0.06F);
+        Patch(kit, {0.31F, 0.14F}, Color::Hex(0x12262A)).At(0, 0.23F, 0.2F);
+        Eye(kit, {0.12F, 0.1F}, kHealerLight, 18).At(0.08F, 0.23F, 0.2F).MirrorX();
     });
     body.OnBoth(Bone::RightHand, [&] { kit.Box(kOne * 0.14F, kShamblerSkin).At(0, -0.08F, 0); });
     body.On(Bone::RightHand, [&] {
@@ -143,9 +146,9 @@ void Thrower(MeshKit& kit) {
     constexpr Color kMail = Color::Hex(0x6A5A94);
     constexpr Color kSkin = Color::Hex(0xD3C0F0);
     BodyKit body(kit, ProportionsOf(EnemyKind::thrower), 4);
-    body.Trunk({.hips = 0.25F, .belly = 0.26F, .chest = 0.34F}, kMail, kPlate).Glow(kSkinGlow / 2);
+    body.Trunk({.hips = 0.25F, .belly = 0.26F, .chest = 0.34F}, kMail, kPlate).Glow(kSkinGlow);
     body.Arms({.root = 0.11F, .joint = 0.09F, .end = 0.11F, .upper = kSkin, .lower = kMail});
-    body.Legs({.root = 0.13F, .joint = 0.11F, .end = 0.09F, .upper = kMail, .lower = kPlate.Scaled(0.8F)});
+    body.Legs({.root = 0.13F, .joint = 0.11F, .end = 0.09F, .upper = kMail, .lower = kMail});
     body.Boots(0.32F, palette::kIron);
     body.OnBoth(Bone::RightUpperArm, [&] {
         kit.Cylinder(0.23F, 0.12F, 0.17F, kPlate, 5).PaintTop(palette::kBrass, 0.9F).Rotate(0, 0, -28).Glow(kSkinGlow);
@@ -179,7 +182,7 @@ void Smasher(MeshKit& kit) {
            body.Trunk({.hips = 0.27F, .belly = 0.36F, .chest = 0.52F, .depth = 0.7F, .paunch = 0.06F},
                       palette::kWoodDark, kHide);
            body.Arms({.root = 0.2F, .joint = 0.13F, .end = 0.17F, .upper = kHide, .lower = kHide.Scaled(0.9F)});
-           body.Legs({.root = 0.16F, .joint = 0.13F, .end = 0.11F, .upper = palette::kWoodDark, .lower = kHide});
+           body.Legs({.root = 0.16F, .joint = 0.13F, .end = 0.11F, .upper = kHide, .lower = kHide});
            body.Boots(0.34F, kHide.Scaled(0.85F));
        })
         .Mottle(0.04F)
@@ -254,7 +257,7 @@ void Crawler(MeshKit& kit) {
            Claws(body, 0.2F, kSkin, kCrawlerLight);
            body.Head({0.44F, 0.38F, 0.42F}, kSkin);
        })
-        .Glow(kSkinGlow * 1.5F);
+        .Glow(kSkinGlow);
     const auto crystal = [&](Vec3 from, Vec3 to, float radius) {
         return Spike(kit, from, to, radius, kCrawlerLight).Mottle(0.2F).Glow(0.75F);
     };

@@ -1,0 +1,73 @@
+#include "support/Arena.h"
+
+#include <stdexcept>
+
+#include "app/frame/Constants.h"
+#include "app/run/Game.h"
+#include "combat/enemies/EnemyBehaviour.h"
+#include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/EnemyMovement.h"
+#include "combat/guns/GunBehaviour.h"
+#include "combat/player/PlayerBehaviour.h"
+#include "content/Layers.h"
+#include "engine/physics/Physics.h"
+#include "world/map/MapGenerator.h"
+#include "world/map/UnlockableChunk.h"
+
+namespace game {
+namespace {
+constexpr int kStretch = 10;
+constexpr float kClearance = 2.2F;
+constexpr int kSearchReach = 24;
+
+bool ClearFrom(Vec3 start) {
+    constexpr LayerMask kObstacles = MaskOf(Constants::WOOD, Constants::ROCK, Constants::LOCKED_CHUNK,
+                                            content::layers::kProp, content::layers::kCoast);
+    std::vector<Collider*> found;
+    for (int step = 0; step <= kStretch; ++step) {
+        Physics::OverlapSphere(start + Vec3{float(step), 0.5F, 0}, kClearance, found, kObstacles);
+        if (!found.empty()) return false;
+    }
+    return true;
+}
+
+Vec3 FindClearGround() {
+    for (int ring = 4; ring <= kSearchReach; ++ring) {
+        for (int yaw = 0; yaw < 360; yaw += 5) {
+            const Vec3 start = Yaw(float(yaw)) * kForward * float(ring) - kRight * (kStretch / 2.F);
+            if (ClearFrom(start)) return start;
+        }
+    }
+    throw std::runtime_error("this island has no clear stretch of ground");
+}
+}  // namespace
+
+Arena::Arena(Harness& harness) {
+    harness.StartNight();
+    const Game& game = *Game::Current();
+    enemies = game.enemyManager;
+    player = game.playerBehaviour;
+    enemies->enemyWaves = {{EnemyKind::shambler, 1000}};
+    enemies->timeTillNextEnemy = kUnlimited;
+    while (!enemies->aliveEnemies.empty()) enemies->aliveEnemies.front()->Deactivate();
+    player->gunBehaviour->AutoTarget = false;
+    for (UnlockableChunk* tile : game.mapGenerator->Tiles()) {
+        if (!tile->IsUnlocked && !tile->comingSoon) tile->SetUnlocked(false);
+    }
+    harness.Run(2);
+    origin = FindClearGround();
+    MovePlayer(kZero);
+    harness.Run(2);
+}
+
+EnemyBehaviour& Arena::Spawn(EnemyKind kind, Vec3 offset) const { return *enemies->SpawnEnemyAt(kind, origin + offset); }
+
+EnemyBehaviour& Arena::SpawnStill(EnemyKind kind, Vec3 offset) const {
+    EnemyBehaviour& enemy = Spawn(kind, offset);
+    enemy.enemyMovement->ForceStopNavigation();
+    return enemy;
+}
+
+void Arena::MovePlayer(Vec3 offset) const { player->gameObject->SetPosition(origin + offset); }
+
+}  // namespace game
