@@ -66,7 +66,9 @@ GunConfig ReadGun(const DataReader& data) {
 
 NightConfig ReadNight(const DataReader& data) {
     const auto readWave = [](const DataReader& wave) {
-        return WaveEnemies{wave["enemyType"].Member<EnemyKind>(), ReadPositive(wave["amount"])};
+        const std::vector<DataReader> pair = wave.Items();
+        if (pair.size() != 2) wave.Fail("must be [kind, amount]");
+        return WaveEnemies{pair[0].Member<EnemyKind>(), ReadPositive(pair[1])};
     };
     return {ReadAll(data["enemyWaves"], readWave), ReadPositive(data["targetEnemyAmount"])};
 }

@@ -91,8 +91,7 @@ void Shambler(MeshKit& kit, int wounds) {
             return wounds > 0 && middle.x > 0 && middle.y > 0.9F ? kWound : color;
         })
         .Glow(kSkinGlow);
-    body.Legs(
-        {.root = 0.115F, .joint = 0.095F, .end = 0.065F, .upper = kTrousers, .lower = kTrousers});
+    body.Legs({.root = 0.115F, .joint = 0.095F, .end = 0.065F, .upper = kTrousers, .lower = kTrousers});
     body.Boots(0.28F, palette::kLeather);
     ShamblerHead(body, wounds);
 }
@@ -180,9 +179,10 @@ void Smasher(MeshKit& kit) {
     BodyKit body(kit, ProportionsOf(EnemyKind::smasher));
     kit.Group([&] {
            body.Trunk({.hips = 0.27F, .belly = 0.36F, .chest = 0.52F, .depth = 0.7F, .paunch = 0.06F},
-                      palette::kWoodDark, kHide);
+                      palette::kLeather, kHide);
            body.Arms({.root = 0.2F, .joint = 0.13F, .end = 0.17F, .upper = kHide, .lower = kHide.Scaled(0.9F)});
-           body.Legs({.root = 0.16F, .joint = 0.13F, .end = 0.11F, .upper = kHide, .lower = kHide});
+           body.Legs(
+               {.root = 0.16F, .joint = 0.13F, .end = 0.11F, .upper = palette::kLeather, .lower = palette::kLeather});
            body.Boots(0.34F, kHide.Scaled(0.85F));
        })
         .Mottle(0.04F)
