@@ -1,0 +1,91 @@
+#include "app/run/Game.h"
+#include "combat/player/PlayerBehaviour.h"
+#include "content/scenes/island/Island.h"
+#include "engine/render/Decal.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "world/daynight/DayNightManager.h"
+
+namespace game::content {
+namespace {
+
+GameObject& Aimed(GameObject& parent, const char* name, float pitch, float yaw, Vec3 at = kZero) {
+    GameObject& object = parent.AddChild(name);
+    object.SetLocalPose(at, Euler(pitch, yaw, 0));
+    return object;
+}
+
+// The sun stays behind the camera, so that what the player sees is lit and shadows fall away up the screen.
+DayNightPreset WarmDay(GameObject& sky) {
+    return {.lightTransform = &Aimed(sky, "MorningSun", 52, -48),
+            .lightIntensity = 0.92F,
+            .forwardLightIntensity = 0.12F,
+            .shadowIntensity = 0.85F,
+            .transitionDuration = 3,
+            .sunlightColor = Color::Hex(0xFFF0D4),
+            .skyColor = Color::Hex(0x8C9DBE),
+            .equatorColor = Color::Hex(0x8F8E9C),
+            .ease = Ease::InOutSine};
+}
+
+DayNightPreset AmberEvening(GameObject& sky) {
+    return {.lightTransform = &Aimed(sky, "EveningSun", 27, 62),
+            .lightIntensity = 1.55F,
+            .forwardLightIntensity = 0.1F,
+            .shadowIntensity = 0.9F,
+            .sunlightColor = Color::Hex(0xFFA85A),
+            .skyColor = Color::Hex(0x8A84AC),
+            .equatorColor = Color::Hex(0x8C7888),
+            .ease = Ease::InSine};
+}
+
+DayNightPreset BlueNight(GameObject& sky) {
+    return {.projectorIntensity = 1,
+            .lightTransform = &Aimed(sky, "Moon", 55, 30),
+            .lightIntensity = 0.34F,
+            .forwardLightIntensity = 0.05F,
+            .playerHighlightIntensity = 1.1F,
+            .spotLightIntensity = 1.3F,
+            .shadowIntensity = 0.7F,
+            .transitionDuration = 4,
+            .sunlightColor = Color::Hex(0x7C96FF),
+            .skyColor = Color::Hex(0x3A4AA0),
+            .equatorColor = Color::Hex(0x3C4688),
+            .ease = Ease::InOutSine};
+}
+
+/// What keeps the character, and whatever it faces, readable at night.
+void AddCharacterLights(DayNightManager& cycle, GameObject& player) {
+    cycle.playerHighlight = &Aimed(player, "Highlight", 0, 0, kUp * 3.6F)
+                                 .Add<Light>(LightType::Point, Color::Hex(0xFFE2C4), 0.F, 11.F);
+    cycle.spotLight = &Aimed(player, "Lantern", 28, 0, {0, 2.6F, 0.2F})
+                           .Add<Light>(LightType::Spot, Color::Hex(0xFFE9C8), 0.F, 15.F);
+    cycle.spotLight->spotAngle = 75;
+    cycle.playerHighlightProjector =
+        &player.AddChild("Halo").Add<Decal>(SpriteShape::SoftDisc, Vec2(3.2F), Color::Hex(0xFFE2B0, 0.16F));
+    cycle.playerHighlightProjector->additive = 1;
+}
+
+}  // namespace
+
+void AddDayAndNight(Game& game) {
+    GameObject& sky = game.gameObject->AddChild("Sky");
+    auto& cycle = sky.Add<DayNightManager>();
+    cycle.dayPreset = WarmDay(sky);
+    cycle.eveningPreset = AmberEvening(sky);
+    cycle.nightPreset = BlueNight(sky);
+    cycle.lightTransform = &sky.AddChild("Sun");
+    cycle.directionalLight = &cycle.lightTransform->Add<Light>(LightType::Sun);
+    cycle.forwardLight = &Aimed(sky, "Fill", 20, 0).Add<Light>(LightType::Sun, Color::Hex(0xDCE6FF));
+    cycle.forwardLight->shadowStrength = 0;
+    AddCharacterLights(cycle, *game.playerBehaviour->gameObject);
+    cycle.ShowPreset(cycle.dayPreset);
+
+    auto& air = Use<RenderSettings>();
+    air.fogStart = 32;
+    air.fogEnd = 220;
+    air.shadowDistance = 46;
+    game.dayNightManager = &cycle;
+}
+
+}  // namespace game::content

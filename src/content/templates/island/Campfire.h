@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+namespace engine {
+class Light;
+}  // namespace engine
+
+namespace game::content {
+
+struct Fire {
+    GameObject* flames;
+    Light* light;
+};
+
+/// Only the look of the campfire: its pit, flames and flickering light.
+Fire AddFire(GameObject& parent);
+/// The run's campfire, at the parent's origin.
+void AddCampfire(GameObject& parent);
+
+}  // namespace game::content
