@@ -17,6 +17,8 @@ struct Material {
     Shading shading = Shading::Lit;
     /// Multiplies the vertex colours.
     Color color = kWhite;
+    /// Multiplies `color`, and may exceed 1: for a surface whose tints are all very dark.
+    float colorGain = 1;
     /// "_Opacity".
     float opacity = 1;
     /// "_DissolveProgress": burns holes with glowing edges. Nothing is left at 0.8.
