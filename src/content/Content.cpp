@@ -25,8 +25,6 @@ void RegisterAssets() {
     // render: special skills
 
     RegisterEnemyMeshes();
-
-    // world
 }
 
 void StartGame() {

@@ -27,12 +27,8 @@ void CheckRewards(const DataReader& data, const std::vector<UpgradeReward>& rewa
 
 BaseUpgrade ReadUpgrade(const DataReader& data) {
     constexpr int kDearest = 999;
-    BaseUpgrade upgrade{.id = data["id"].String(),
-                        .title = data["title"].String(),
-                        .sprite = data["sprite"].Asset<Sprite>(),
-                        .column = ReadWithin(data["column"], -UpgradeGroup::kLastColumn, UpgradeGroup::kLastColumn),
-                        .row = ReadWithin(data["row"], 0, UpgradeGroup::kLastRow)};
-    for (const DataReader& parent : data["parents"].Items()) upgrade.parents.push_back(parent.String());
+    BaseUpgrade upgrade{
+        .id = data["id"].String(), .title = data["title"].String(), .sprite = data["sprite"].Asset<Sprite>()};
     for (const DataReader& price : data["price"].Items()) {
         upgrade.price.push_back(
             {price["resourceType"].Member<ResourceType>(), ReadWithin(price["amount"], 1, kDearest)});
@@ -41,6 +37,14 @@ BaseUpgrade ReadUpgrade(const DataReader& data) {
         upgrade.upgradeRewards.push_back(ReadReward(reward));
     }
     CheckRewards(data["upgradeRewards"], upgrade.upgradeRewards);
+    return upgrade;
+}
+
+BaseUpgrade ReadTreeNode(const DataReader& data) {
+    BaseUpgrade upgrade = ReadUpgrade(data);
+    upgrade.column = ReadWithin(data["column"], -UpgradeGroup::kLastColumn, UpgradeGroup::kLastColumn);
+    upgrade.row = ReadWithin(data["row"], 0, UpgradeGroup::kLastRow);
+    for (const DataReader& parent : data["parents"].Items()) upgrade.parents.push_back(parent.String());
     return upgrade;
 }
 
@@ -79,7 +83,7 @@ UpgradeGroup ReadGroup(const DataReader& data, const DatabaseConfig& database, s
     const std::vector<DataReader> items = data["upgrades"].Items();
     if (items.empty()) data["upgrades"].Fail("a tree needs a skill");
     for (const DataReader& item : items) {
-        BaseUpgrade skill = ReadUpgrade(item);
+        BaseUpgrade skill = ReadTreeNode(item);
         skill.gunSpecificSkill = group.gunIndex >= 0;
         if (!ids.insert(skill.id).second) item["id"].Fail("another skill has this id");
         for (const BaseUpgrade& other : group.upgrades) {
@@ -99,6 +103,11 @@ UpgradesDB ReadUpgrades(const DataReader& file, const DatabaseConfig& database) 
     std::set<std::string> ids;
     for (const DataReader& data : file["upgradeGroup"].Items()) {
         catalogue.upgradeGroup.push_back(ReadGroup(data, database, ids));
+    }
+    for (const DataReader& data : file["shrineUpgrades"].Items()) {
+        const BaseUpgrade& skill = catalogue.shrineUpgrades.emplace_back(ReadUpgrade(data));
+        if (!ids.insert(skill.id).second) data["id"].Fail("another skill has this id");
+        if (skill.upgradeRewards.size() != 2) data["upgradeRewards"].Fail("a shrine's card shows two rewards");
     }
     for (int gun = 0; gun < int(database.guns.size()); ++gun) {
         if (std::ranges::count(catalogue.upgradeGroup, gun, &UpgradeGroup::gunIndex) == 1) continue;

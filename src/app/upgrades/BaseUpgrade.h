@@ -61,6 +61,8 @@ struct UpgradeGroup {
 
 struct UpgradesDB {
     std::vector<UpgradeGroup> upgradeGroup;
+    /// Sold by the shrines, and in no tree.
+    std::vector<BaseUpgrade> shrineUpgrades;
 
     /// Null for an unknown id.
     const BaseUpgrade* Find(std::string_view id) const;

@@ -11,7 +11,8 @@ const BaseUpgrade* UpgradesDB::Find(std::string_view id) const {
         const auto found = std::ranges::find(group.upgrades, id, &BaseUpgrade::id);
         if (found != group.upgrades.end()) return &*found;
     }
-    return nullptr;
+    const auto found = std::ranges::find(shrineUpgrades, id, &BaseUpgrade::id);
+    return found == shrineUpgrades.end() ? nullptr : &*found;
 }
 
 void UpgradesManager::Init() {
@@ -19,6 +20,7 @@ void UpgradesManager::Init() {
         for (const BaseUpgrade& upgrade : group.upgrades) allSkills.push_back({&upgrade});
     }
     GatherRewards();
+    for (const BaseUpgrade& upgrade : App::Database->upgradesDB.shrineUpgrades) allSkills.push_back({&upgrade});
 }
 
 void UpgradesManager::Purchase(const BaseUpgrade& stat) {

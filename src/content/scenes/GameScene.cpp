@@ -8,6 +8,7 @@
 #include "app/upgrades/UpgradesManager.h"
 #include "content/effects/guns/ShotEffects.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/island/Island.h"
 #include "content/screens/hud/Hud.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/options/OptionsScreens.h"
@@ -44,7 +45,7 @@ void AddWorld(Game& run) {
     AddGunProjectiles(*run.bulletPool);
     AddShotEffects(*run.vfxPool);
 
-    // world: the island
+    AddIsland(run);
 
     AddEnemies(*run.gameObject, run);
 

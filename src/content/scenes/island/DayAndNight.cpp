@@ -56,14 +56,11 @@ DayNightPreset BlueNight(GameObject& sky) {
 
 /// What keeps the character, and whatever it faces, readable at night.
 void AddCharacterLights(DayNightManager& cycle, GameObject& player) {
-    cycle.playerHighlight = &Aimed(player, "Highlight", 0, 0, kUp * 3.6F)
-                                 .Add<Light>(LightType::Point, Color::Hex(0xFFE2C4), 0.F, 11.F);
-    cycle.spotLight = &Aimed(player, "Lantern", 28, 0, {0, 2.6F, 0.2F})
-                           .Add<Light>(LightType::Spot, Color::Hex(0xFFE9C8), 0.F, 15.F);
+    cycle.playerHighlight = player.Find("Highlight")->Get<Light>();
+    cycle.spotLight =
+        &Aimed(player, "Lantern", 28, 0, {0, 2.6F, 0.2F}).Add<Light>(LightType::Spot, Color::Hex(0xFFE9C8), 0.F, 15.F);
     cycle.spotLight->spotAngle = 75;
-    cycle.playerHighlightProjector =
-        &player.AddChild("Halo").Add<Decal>(SpriteShape::SoftDisc, Vec2(3.2F), Color::Hex(0xFFE2B0, 0.16F));
-    cycle.playerHighlightProjector->additive = 1;
+    cycle.playerHighlightProjector = player.Find("HighlightRing")->Get<Decal>();
 }
 
 }  // namespace
