@@ -14,7 +14,8 @@ btCollisionShape* BulletShape::Build(const Shape& shape) {
         case Shape::Kind::HexPrism: break;
     }
     // A hull grows by its margin. Only the height makes up for that: wider tiles leave no groove between them.
-    auto& hull = storage.emplace<btConvexHullShape>();
+    auto& hull = storage.emplace<SlabHull>();
+    hull.local = {.kind = shape.kind, .extents = extents};
     const Vec3 halfHeight = kUp * std::max(extents.y - hull.getMargin(), kSmallest);
     for (int i = 0; i < 6; ++i) {
         const Vec3 corner = Yaw(60.F * float(i)) * kForward * extents.x;

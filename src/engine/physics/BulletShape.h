@@ -13,7 +13,15 @@ inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-inline btTransform PlacementOf(const Shape& shape) { return btTransform(ToBullet(shape.rotation), ToBullet(shape.center)); }
+inline btTransform PlacementOf(const Shape& shape) {
+    return btTransform(ToBullet(shape.rotation), ToBullet(shape.center));
+}
+
+/// A hexagonal prism: the only hull there is.
+class SlabHull : public btConvexHullShape {
+public:
+    Shape local;
+};
 
 /// Holds any of Bullet's shapes in place, so that a change of size allocates nothing.
 class BulletShape {
@@ -21,7 +29,7 @@ public:
     btCollisionShape* Build(const Shape& shape);
 
 private:
-    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape, btCylinderShape, btConvexHullShape> storage;
+    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape, btCylinderShape, SlabHull> storage;
 };
 
 }  // namespace engine

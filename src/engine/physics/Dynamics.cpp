@@ -6,6 +6,7 @@
 #include "engine/physics/Joints.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SimulatedBody.h"
+#include "engine/physics/SlabContact.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,7 @@ void TakePose(SimulatedBody& simulated, const GameObject& object, const Shape& s
 }  // namespace
 
 Dynamics::Dynamics() : configuration(PoolSizes()) {
+    RegisterSlabContact(dispatcher);
     world.setGravity(ToBullet(kUp * -kGravity));
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = kSolverIterations;
