@@ -29,6 +29,8 @@ public:
     void ClearTarget() { target = nullptr; }
     void Disable() { Deactivate(); }
     void AnimateScale() {}
+    /// Disables it, unless dawn has done so and it now marks something else.
+    void Release(const GameObject& followed);
 
     void OnFrame() override;
 

@@ -1,0 +1,100 @@
+#include "combat/skills/AxeSkill.h"
+
+#include "app/frame/Async.h"
+#include "app/frame/Constants.h"
+#include "app/run/Game.h"
+#include "app/sound/AudioDB.h"
+#include "combat/enemies/EnemyBehaviour.h"
+#include "combat/enemies/effects/EnemyEffects.h"
+#include "combat/guns/GunEffects.h"
+#include "combat/guns/GunProjectile.h"
+#include "combat/player/PlayerBehaviour.h"
+#include "combat/skills/SkillRules.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "world/resources/ResourceEffects.h"
+#include "world/resources/WoodResourceBehaviour.h"
+
+namespace game {
+namespace {
+
+constexpr int kAxes = 6;
+constexpr float kThrowInterval = 0.15F;
+constexpr float kFlightHeight = 1.4F;
+constexpr float kFlightTime = 2;
+constexpr float kSpeed = 8;
+constexpr float kSpin = 800;         // degrees a second
+constexpr float kLingerTime = 0.3F;  // for the trail to fade
+constexpr int kDamage = 10;
+constexpr int kDamageStep = 2;
+
+GameObjectPool& Effects() { return *Game::Current()->vfxPool; }
+
+}  // namespace
+
+void ThrowingAxeCharacterSpecialSkill::OnFrame() {
+    if (!TurnHasCome()) return;
+    chosen.clear();
+    for (int i = 0; i < kAxes; ++i) Async::DelayScaledTime(this, kThrowInterval * float(i), [this] { ThrowAxe(); });
+    RechargeTimer = 0;
+}
+
+void ThrowingAxeCharacterSpecialSkill::ThrowAxe() {
+    const PlayerBehaviour& player = skills::Player();
+    const auto& axe = Game::Current()->bulletPool->TakeAt<ThrowingAxeProjectile>(WithY(player.Position(), kFlightHeight));
+    EnemyBehaviour* target = skills::ClosestEnemy(axe.Position(), chosen);
+    axe.gameObject->SetForward(target ? Direction(player.Position(), target->Position()) : player.Forward());
+    chosen.push_back(target);
+}
+
+void ThrowingAxeProjectile::OnEnable() {
+    meshRenderer->SetEnabled(true);
+    collider->SetEnabled(true);
+    activeTimer = kFlightTime;
+}
+
+void ThrowingAxeProjectile::OnFrame() {
+    gameObject->Translate(Forward() * kSpeed * Time::Delta());
+    model->RotateLocal(AngleAxis(kSpin * Time::Delta(), kRight));
+    if (activeTimer > 0) activeTimer -= Time::Delta();
+    if (activeTimer <= 0) Deactivate();
+}
+
+void ThrowingAxeProjectile::OnTriggerEnter(Collider& other) {
+    switch (other.Layer()) {
+        case Constants::ENEMY: HitEnemy(other); break;
+        case Constants::WOOD: HitTree(other); break;
+        case Constants::ROCK:
+            Effects().TakeAt<StoneResourceImpactVFX>(Position()).gameObject->SetForward(Forward());
+            PlayBulletImpact(Position(), ImpactSurface::Rock);
+            break;
+        case Constants::GROUND: Effects().TakeAt<BulletImpactGroundVFX>(Position()); break;
+        default: return;
+    }
+    StartRoutine(EndLife());
+}
+
+void ThrowingAxeProjectile::HitEnemy(const Collider& body) const {
+    auto* enemy = body.gameObject->GetInParents<EnemyBehaviour>();
+    if (!enemy) return;
+    enemy->TakeDefaultDamage(kDamageStep * skills::NightIndex() + kDamage);
+    Effects().TakeAt<BloodSplashVFX>(enemy->vfxPoint()).gameObject->LookAt(Position());
+    Sounds().throwingAxeImpact.Play3D(Position());
+}
+
+void ThrowingAxeProjectile::HitTree(const Collider& trunk) const {
+    Effects().TakeAt<WoodResourceImpactVFX>(Position()).gameObject->SetForward(-Forward());
+    if (auto* tree = trunk.gameObject->Get<WoodResourceBehaviour>()) {
+        tree->PlaySwingAnimation(Cross(Direction(tree->Position(), skills::Player().Position()), kUp) * 3.F, 0.3F, 0);
+    }
+    PlayBulletImpact(Position(), ImpactSurface::Tree);
+}
+
+Routine ThrowingAxeProjectile::EndLife() {
+    meshRenderer->SetEnabled(false);
+    collider->SetEnabled(false);
+    co_await Seconds(kLingerTime);
+    Deactivate();
+}
+
+}  // namespace game
