@@ -7,6 +7,7 @@
 #include "content/models/enemies/EnemyMeshes.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/guns/Guns.h"
+#include "content/templates/skills/Skills.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Sprite.h"
@@ -22,7 +23,7 @@ void RegisterAssets() {
 
     RegisterGuns();
 
-    // render: special skills
+    RegisterSkills();
 
     RegisterEnemyMeshes();
 }

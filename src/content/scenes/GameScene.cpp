@@ -17,6 +17,7 @@
 #include "content/templates/enemies/Enemies.h"
 #include "content/templates/guns/Projectiles.h"
 #include "content/templates/player/Player.h"
+#include "content/templates/skills/Skills.h"
 #include "content/widgets/Widgets.h"
 #include "screens/worldwidgets/WorldDialog.h"
 #include "world/tutorial/TutorialManager.h"
@@ -49,7 +50,7 @@ void AddWorld(Game& run) {
 
     AddEnemies(*run.gameObject, run);
 
-    // render: dynamite and special skills
+    AddSkills(run);
 }
 
 // Later screens are drawn over earlier ones.

@@ -31,8 +31,16 @@ GameObject& AddDamageEffect(GameObject& root) {
 
 /// A ring on the ground that shows how far the skill reaches.
 void AddReachRing(GameObject& effect, float radius, Color color, float seconds) {
-    fx::Emitter(effect, {.burst = 1, .lifetime = seconds, .size = 2.1F * radius, .color = color, .fadeIn = 0.25F,
-                         .shape = SpriteShape::SoftRing, .facing = Facing::Ground, .additive = 0.8F, .local = true},
+    fx::Emitter(effect,
+                {.burst = 1,
+                 .lifetime = seconds,
+                 .size = 2.1F * radius,
+                 .color = color,
+                 .fadeIn = 0.25F,
+                 .shape = SpriteShape::SoftRing,
+                 .facing = Facing::Ground,
+                 .additive = 0.8F,
+                 .local = true},
                 {0, -0.17F, 0});
 }
 
@@ -45,9 +53,17 @@ void BuildArrowRain(GameObject& root) {
     GameObject& effect = AddDamageEffect(root);
     root.Add<Skill>().damageEffect = &effect;
 
-    ParticleStyle arrows{.rate = kArrowsPerSecond, .duration = kShower, .radius = Skill::kRadius, .flat = true,
-                         .direction = -kStart, .spread = 2, .speed = Length(kStart) / kLanding, .lifetime = kLanding,
-                         .size = 1.3F, .facing = Facing::Velocity, .mesh = MeshOf("skill/arrow")};
+    ParticleStyle arrows{.rate = kArrowsPerSecond,
+                         .duration = kShower,
+                         .radius = Skill::kRadius,
+                         .flat = true,
+                         .direction = -kStart,
+                         .spread = 2,
+                         .speed = Length(kStart) / kLanding,
+                         .lifetime = kLanding,
+                         .size = 1.3F,
+                         .facing = Facing::Velocity,
+                         .mesh = MeshOf("skill/arrow")};
     fx::Emitter(effect, arrows, kStart);
     // Those that stick in the ground: all but at rest, since their motion is what aims them.
     arrows.delay = kLanding;
@@ -58,9 +74,18 @@ void BuildArrowRain(GameObject& root) {
     arrows.endSize = 0.3F;
     fx::Emitter(effect, arrows, {0, -0.3F, 0});
 
-    fx::Emitter(effect, {.rate = kArrowsPerSecond / 2, .delay = kLanding, .duration = kShower, .radius = Skill::kRadius,
-                         .flat = true, .lifetime = 0.25F, .size = 0.7F, .endSize = 0, .color = kHeal, .otherColor = kWhite,
-                         .shape = SpriteShape::Star, .additive = 0.6F});
+    fx::Emitter(effect, {.rate = kArrowsPerSecond / 2,
+                         .delay = kLanding,
+                         .duration = kShower,
+                         .radius = Skill::kRadius,
+                         .flat = true,
+                         .lifetime = 0.25F,
+                         .size = 0.7F,
+                         .endSize = 0,
+                         .color = kHeal,
+                         .otherColor = kWhite,
+                         .shape = SpriteShape::Star,
+                         .additive = 0.6F});
     AddReachRing(effect, Skill::kRadius, kHeal.WithAlpha(0.4F), 1.1F);
 }
 
@@ -70,10 +95,22 @@ void BuildLightRadiation(GameObject& root) {
     GameObject& effect = AddDamageEffect(root);
     root.Add<Skill>().damageEffect = &effect;
 
-    fx::ShockRing(effect, kLamplight.WithAlpha(0.8F), 2.1F * Skill::kRadius, 2.5F * Skill::kSpreadTime).style.local = true;
-    fx::Emitter(effect, {.burst = 18, .flat = true, .speed = {9, 15}, .lifetime = 0.4F, .drag = 3.5F, .size = {0.22F, 0.36F},
-                         .color = kLamplight, .shape = SpriteShape::Spark, .facing = Facing::Velocity, .stretch = 7,
-                         .additive = 0.8F, .local = true}, {0, 0.5F, 0});
+    fx::ShockRing(effect, kLamplight.WithAlpha(0.8F), 2.1F * Skill::kRadius, 2.5F * Skill::kSpreadTime).style.local =
+        true;
+    fx::Emitter(effect,
+                {.burst = 18,
+                 .flat = true,
+                 .speed = {9, 15},
+                 .lifetime = 0.4F,
+                 .drag = 3.5F,
+                 .size = {0.22F, 0.36F},
+                 .color = kLamplight,
+                 .shape = SpriteShape::Spark,
+                 .facing = Facing::Velocity,
+                 .stretch = 7,
+                 .additive = 0.8F,
+                 .local = true},
+                {0, 0.5F, 0});
     ParticleSystem& glints = fx::Delayed(fx::Sparkle(effect, kLamplight, 14), Skill::kSpreadTime);
     glints.style.radius = Skill::kRadius;
     glints.style.flat = true;
@@ -97,17 +134,20 @@ void BuildOrbs(GameObject& root) {
     skill.origin = &root;
     skill.rotationSpeed = 150;
     fx::Flames(AddOrb<FireDamageOrb>(root, kRight * kOrbit, "skill/fire_orb", kFire), 0.7F);
-    fx::Looping(fx::Sparkle(AddOrb<FrostDamageOrb>(root, kRight * -kOrbit, "skill/frost_orb", kFrost), kFrost, 0, 0.6F), 14);
+    fx::Looping(fx::Sparkle(AddOrb<FrostDamageOrb>(root, kRight * -kOrbit, "skill/frost_orb", kFrost), kFrost, 0, 0.6F),
+                14);
 }
 
 const AnimatorController& FloatingGunController() {
     static const AnimatorController controller = [] {
         AnimatorController made;
         AnimatorLayer& layer = made.AddLayer();
-        layer.State("Hover", AnimationClip("Hover", 1.4F, Wrap::Loop).Offset("Body", {{0, kZero}, {0.7F, {0, 0.12F, 0}}, {1.4F, kZero}}));
-        layer.State("Kick", AnimationClip("Kick", 0.3F)
-                                 .Offset("Body", {{0, kZero}, {0.05F, {0, 0.05F, -0.28F}, Flow::EaseOut}, {0.3F, kZero}})
-                                 .Rotation("Body", {{0, kZero}, {0.06F, {-28, 0, 0}, Flow::EaseOut}, {0.3F, kZero}}))
+        layer.State("Hover", AnimationClip("Hover", 1.4F, Wrap::Loop)
+                                 .Offset("Body", {{0, kZero}, {0.7F, {0, 0.12F, 0}}, {1.4F, kZero}}));
+        layer
+            .State("Kick", AnimationClip("Kick", 0.3F)
+                               .Offset("Body", {{0, kZero}, {0.05F, {0, 0.05F, -0.28F}, Flow::EaseOut}, {0.3F, kZero}})
+                               .Rotation("Body", {{0, kZero}, {0.06F, {-28, 0, 0}, Flow::EaseOut}, {0.3F, kZero}}))
             .Then("Hover");
         layer.FromAnyState("Kick", {Triggered("Shoot")}, 0);
         return made;
@@ -116,9 +156,10 @@ const AnimatorController& FloatingGunController() {
 }
 
 void AddWings(GameObject& body) {
-    static const AnimationClip flap = AnimationClip("Flap", 0.3F, Wrap::Loop)
-        .Rotation("Right", {{0, {0, 0, 40}}, {0.15F, {0, 0, -15}}, {0.3F, {0, 0, 40}}})
-        .Rotation("Left", {{0, {0, 0, 140}}, {0.15F, {0, 0, 195}}, {0.3F, {0, 0, 140}}});
+    static const AnimationClip flap =
+        AnimationClip("Flap", 0.3F, Wrap::Loop)
+            .Rotation("Right", {{0, {0, 0, 40}}, {0.15F, {0, 0, -15}}, {0.3F, {0, 0, 40}}})
+            .Rotation("Left", {{0, {0, 0, 140}}, {0.15F, {0, 0, 195}}, {0.3F, {0, 0, 140}}});
     AddModel(body, MeshOf("skill/wing"), {0.1F, 0.08F, -0.08F}, ShadowMode::Off).gameObject->name = "Right";
     AddModel(body, MeshOf("skill/wing"), {-0.1F, 0.1F, -0.08F}, ShadowMode::Off).gameObject->name = "Left";
     body.Add<ClipPlayer>().playOnEnable = &flap;
@@ -126,7 +167,7 @@ void AddWings(GameObject& body) {
 
 void BuildFloatingGun(GameObject& root) {
     auto& skill = root.Add<FloatingGunCharacterSpecialSkill>();
-    skill.gunConfig = &App::Database->GUNS;
+    skill.gunConfig = &App::Database->guns.front();
     skill.gunHolder = &root.AddChild("Holder");
     skill.gunModel = &skill.gunHolder->AddChild("Gun");
     skill.bulletSpawnTransform = &skill.gunModel->AddChild("Muzzle");
