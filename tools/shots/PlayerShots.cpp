@@ -1,3 +1,9 @@
+#include "app/frame/App.h"
+#include "app/run/Game.h"
+#include "combat/enemies/EnemyManager.h"
+#include "combat/player/FootstepSwapper.h"
+#include "combat/player/PlayerBehaviour.h"
+#include "combat/player/PlayerMovement.h"
 #include "content/clips/player/PlayerClips.h"
 #include "content/models/MeshKit.h"
 #include "content/models/characters/CharacterMeshes.h"
@@ -6,6 +12,10 @@
 #include "content/templates/player/CharacterDisplay.h"
 #include "engine/animation/Animator.h"
 #include "shots/Studio.h"
+#include "world/resources/CampfireBehaviour.h"
+#include "world/resources/ResourceDropBehaviour.h"
+#include "world/resources/StoneResourceBehaviour.h"
+#include "world/resources/WoodResourceBehaviour.h"
 
 namespace game::content {
 namespace {
@@ -55,7 +65,7 @@ void ShootStrips(Studio& studio, const std::string& name, const std::vector<Stri
         const Strip& strip = strips[row];
         controllers.emplace_back().AddLayer().State("Clip", strip.clip);
         for (int frame = 0; frame < kFrames; ++frame) {
-            GameObject& stand = AddStand({float(frame) * 1.55F - 7.1F, 0, 7.5F - float(row) * 7.5F}, 115);
+            GameObject& stand = AddStand({float(frame) * 1.55F - 7.1F, 0, 4.5F - float(row) * 4.5F}, 115);
             const HumanoidModel body = AddHumanoid(stand, CharacterMesh(row), controllers.back());
             GameObject& grip = body.skeleton.AddGrip(kRightSide, "Grip");
             AddModel(grip, strip.tool).gameObject->SetLocalRotation(player_clips::ToolTilt());
@@ -66,17 +76,83 @@ void ShootStrips(Studio& studio, const std::string& name, const std::vector<Stri
         }
     }
     stage.Step();
-    studio.Look({0, 1, 0}, 30, 22, 0, 18);
+    studio.Look({0, 0.9F, 0}, 34, 32, 0, 17);
     studio.Shoot(name);
     studio.Stage();  // the bodies must go before their controllers
 }
 
-SHOTS(clips) {
+SHOTS(player_clips) {
     using namespace player_clips;
     ShootStrips(studio, "body", {{StandUp()}, {Run()}, {Die()}});
     ShootStrips(studio, "work", {{Chop(), AxeMesh()}, {Mine(), PickaxeMesh()}, {Strafe(kRight)}});
-    ShootStrips(studio, "gun", {{Equip(kGunHolds[0]), nullptr, "gun/revolver"}, {Shoot(kGunHolds[1]), nullptr, "gun/sawed_off"},
-                                {Reload(kGunHolds[3]), nullptr, "gun/hunting_rifle"}});
+    ShootStrips(studio, "gun",
+                {{Equip(kGunHolds[0]), nullptr, "gun/revolver"},
+                 {Shoot(kGunHolds[1]), nullptr, "gun/sawed_off"},
+                 {Reload(kGunHolds[3]), nullptr, "gun/hunting_rifle"}});
+}
+
+/// Shoots the character from the game's side, but close.
+void CloseUp(Studio& studio, const std::string& name, float distance = 7, float pitch = 35) {
+    studio.Look(Game::Current()->playerBehaviour->Position() + kUp, distance, pitch);
+    studio.Shoot(name);
+    studio.StopLooking();
+}
+
+SHOTS(player_guns) {
+    for (int gun = 0; gun < int(player_clips::kGunHolds.size()); ++gun) {
+        Harness& game = studio.Boot({.character = gun + 2, .gun = gun});
+        game.StartNight();
+        App::settingsSaveData.autoShot = 0;
+        const Vec3 place = Game::Current()->playerBehaviour->Position();
+        Game::Current()->enemyManager->SpawnEnemyAt(EnemyKind::shambler, place + Vec3{8, 0, -3});
+        game.Run(1.5F);
+        CloseUp(studio, std::to_string(gun), 5, 25);
+    }
+}
+
+template <class Node>
+void ShootHarvest(Studio& studio, Harness& game, const std::string& name) {
+    const PlayerBehaviour& player = *Game::Current()->playerBehaviour;
+    const Node* node = std::ranges::min(Harness::Root().GetAllInChildren<Node>(), {}, [&](const Node* each) {
+        return Distance(each->Position(), player.Position());
+    });
+    player.gameObject->SetPosition(node->Position() + Vec3{1.5F, 0, -0.7F});
+    game.RunUntil([&] { return node->CurrentHealth <= node->MaxHealth / 2; });
+    game.Run(0.05F);
+    CloseUp(studio, name, 9, 45);
+}
+
+SHOTS(player_day) {
+    Harness& game = studio.Boot();
+    game.StartRun();
+    Game& run = *Game::Current();
+    PlayerBehaviour& player = *run.playerBehaviour;
+    const Vec3 start = player.Position();
+    studio.Shoot("start");
+    ShootHarvest<WoodResourceBehaviour>(studio, game, "chop");
+    ShootHarvest<StoneResourceBehaviour>(studio, game, "mine");
+
+    player.gameObject->SetPosition(start);
+    run.campfire->interactRadius = 0.001F;  // so that drops stay where they fall
+    run.materialsPool->TakeAt<WoodResourceDropBehaviour>(start + Vec3{2, 0.5F, 0.5F}).Setup();
+    run.materialsPool->TakeAt<StoneResourceDropBehaviour>(start + Vec3{2, 0.5F, -1}).Setup();
+    game.Run(0.5F);
+    game.Press(Control::KeySpace);
+    game.Run(1);
+    game.Press(Control::KeySpace);
+    game.Hold(Control::KeyA);
+    game.Run(1.1F);
+    CloseUp(studio, "rope", 9, 45);
+    game.Release(Control::KeyA);
+
+    player.playerMovement->FrostEnter();
+    run.vfxPool->TakeAt<PlayerFrostFootstepVFX>(player.Position() - kRight * 2.F);
+    game.Run(0.6F);
+    CloseUp(studio, "frost");
+    player.playerMovement->TryExitFrost();
+    player.TakeDamage(1, false);
+    game.Run(0.4F);
+    studio.Shoot("hit");
 }
 
 }  // namespace

@@ -25,20 +25,22 @@ struct Gesture {
 };
 
 Gesture GestureOf(size_t characterIndex) {
-    const Pose atBrim = Posing().Head(10, -6, -6).Reach(kLeftSide, {-0.3F, 1.58F, 0.3F}, Euler(-70, 30, 0));
+    const Pose atBrim = Posing().Head(4, -6, -6).Reach(kLeftSide, {-0.36F, 1.54F, 0.26F}, Euler(-70, 30, 0));
     const Pose bowing = Posing().Hips({0, -0.04F, -0.07F}, 12).Torso(22).Planted(0.07F, 0.03F);
     switch (characterIndex) {
         case 0:  // tips his hat
-            return {atBrim, atBrim.Head(18, -6, -9)};
+            return {atBrim, atBrim.Head(11, -6, -9)};
         case 1:  // flexes
             return {WithLeftArm({.out = 88, .elbow = 70, .twist = -90}).Head(0, -25),
                     WithLeftArm({.out = 95, .elbow = 108, .twist = -90}).Head(4, -28).Torso(-6, 0, 7)};
         case 2:  // scans the horizon
-            return {atBrim.Torso(9, -28).Head(-8), atBrim.Torso(9, 24).Head(-8), 0.06F};
+            return {atBrim.Torso(9, -28).Head(-8), atBrim.Torso(9, 10).Head(-8), 0.06F};
         case 3:  // a slow nod
-            return {WithLeftArm({.forward = 35, .elbow = 105, .twist = 62}).Head(-4), WithLeftArm({.forward = 35, .elbow = 110, .twist = 62}).Head(22)};
+            return {WithLeftArm({.forward = 35, .elbow = 105, .twist = 62}).Head(-4),
+                    WithLeftArm({.forward = 35, .elbow = 110, .twist = 62}).Head(22)};
         case 4:  // bows
-            return {WithLeftArm({.forward = 20, .out = 70, .elbow = 20}), bowing.Arm(kLeftSide, {.forward = 40, .elbow = 90, .twist = 70})};
+            return {WithLeftArm({.forward = 20, .out = 70, .elbow = 20}),
+                    bowing.Arm(kLeftSide, {.forward = 40, .elbow = 90, .twist = 70})};
         case 5:  // waves
             return {WithLeftArm({.out = 105, .elbow = 15, .twist = -90}).Head(0, 0, 10),
                     WithLeftArm({.out = 118, .elbow = 48, .twist = -90}).Head(0, 0, -8), 0.2F};

@@ -33,16 +33,17 @@ Pose Holding(const GunHold& gun, const Handling& handling = {}) { return BothArm
 }  // namespace
 
 const std::array<GunHold, 6> kGunHolds{{
-    {{0.15F, 1.1F, 0.44F}, {-0.09F, -0.05F, -0.01F}, 0.8F},  // revolver
-    {{0.15F, 0.97F, 0.31F}, {0, 0, 0.25F}, 1.3F},            // sawed-off
+    {{0.15F, 1.1F, 0.44F}, {-0.09F, -0.05F, -0.01F}, 0.8F},   // revolver
+    {{0.15F, 0.97F, 0.31F}, {0, 0, 0.25F}, 1.3F},             // sawed-off
     {{0.24F, 1.02F, 0.36F}, {-0.08F, -0.06F, 0.26F}, 0.35F},  // Gatling
-    {{0.15F, 1, 0.3F}, {0, 0, 0.27F}, 1},                    // hunting rifle
-    {{0.14F, 0.98F, 0.27F}, {0, 0.01F, 0.34F}, 1.1F},        // pump shotgun
-    {{0.14F, 0.97F, 0.31F}, {0, 0, 0.27F}, 0.6F},            // crossbow
+    {{0.15F, 1, 0.3F}, {0, 0, 0.27F}, 1},                     // hunting rifle
+    {{0.14F, 0.98F, 0.27F}, {0, 0.01F, 0.34F}, 1.1F},         // pump shotgun
+    {{0.14F, 0.97F, 0.31F}, {0, 0, 0.27F}, 0.6F},             // crossbow
 }};
 
 AnimationClip Hold(const GunHold& gun) {
-    return PoseLoop("Hold", 2.2F, {{0, Holding(gun)}, {1.1F, Holding(gun, {.shift = {0, 0.012F, -0.01F}, .lean = -1.5F})}});
+    return PoseLoop("Hold", 2.2F,
+                    {{0, Holding(gun)}, {1.1F, Holding(gun, {.shift = {0, 0.012F, -0.01F}, .lean = -1.5F})}});
 }
 
 AnimationClip Equip(const GunHold& gun) {
@@ -51,8 +52,9 @@ AnimationClip Equip(const GunHold& gun) {
                                 .Head(2, -10)
                                 .Arm(kRightSide, {.forward = -45, .out = 25, .elbow = 55})
                                 .Arm(kLeftSide, {.forward = 35, .out = 25, .elbow = 70, .twist = 30});
-    const Pose flourish = RightArmOn(gun, {.shift = {0.26F, 0.22F, -0.05F}, .turn = {-68, 10, 0}, .lean = -10, .twist = -18})
-                              .Arm(kLeftSide, {.forward = 40, .out = 20, .elbow = 75, .twist = 35});
+    const Pose flourish =
+        RightArmOn(gun, {.shift = {0.26F, 0.22F, -0.05F}, .turn = {-68, 10, 0}, .lean = -10, .twist = -18})
+            .Arm(kLeftSide, {.forward = 40, .out = 20, .elbow = 75, .twist = 35});
     return PoseClip("Equip", {{0, Standing()},
                               {0.16F, behindBack, Flow::EaseOut},
                               {0.42F, flourish},
@@ -64,14 +66,16 @@ AnimationClip Equip(const GunHold& gun) {
 AnimationClip Shoot(const GunHold& gun) {
     const float kick = gun.kick;
     const Handling kicked{Vec3{0, 0.02F, -0.1F} * kick, {-10 * kick, 0, 0}, -7 * kick, 5 * kick, 4 * kick};
-    return PoseClip("Shoot", {{0, Holding(gun)}, {0.05F, Holding(gun, kicked), Flow::EaseOut}, {0.3F, Holding(gun), Flow::Overshoot}});
+    return PoseClip(
+        "Shoot",
+        {{0, Holding(gun)}, {0.05F, Holding(gun, kicked), Flow::EaseOut}, {0.3F, Holding(gun), Flow::Overshoot}});
 }
 
 AnimationClip Reload(const GunHold& gun) {
     constexpr Vec3 kBreech{-0.09F, 0.14F, 0.1F};
     const Vec3 lowered = Vec3{0.16F, 0.93F, 0.3F} - gun.grip;
-    const Handling open{lowered, {28, -32, 25}, 6, -18, 20};
-    const Handling pressed{lowered - kUp * 0.04F, {36, -32, 25}, 9, -18, 22};
+    const Handling open{lowered, {28, -32, 25}, 3, -18, 9};
+    const Handling pressed{lowered - kUp * 0.04F, {36, -32, 25}, 6, -18, 10};
     const Handling snapped{{0.06F, 0.06F, -0.04F}, {-38, -5, 0}, -6, -5, -4};
     return PoseClip("Reload", {{0, Holding(gun)},
                                {0.14F, Holding(gun, open), Flow::EaseOut},

@@ -4,7 +4,7 @@
 namespace game::content::player_clips {
 namespace {
 constexpr float kSwingSeconds = 0.8F;
-constexpr float kImpact = 0.6F;   // as a share of the swing
+constexpr float kImpact = 0.6F;    // as a share of the swing
 constexpr float kHandGap = 0.17F;  // the left hand is this far down the shaft
 constexpr int kSamples = 40;
 
@@ -60,9 +60,9 @@ AnimationClip Chop() {
 
 AnimationClip Mine() {
     return Swing("Mine", {{0, {0.14F, 0.95F, 0.4F}, {38, 5, 0}, {0.07F, 0, 6, 10}},
-                          {0.36F, {0.36F, 1.5F, 0.1F}, {-62, -8, 0}, {0.02F, -0.06F, -14, 42}},
-                          {0.47F, {0.37F, 1.53F, 0.04F}, {-80, -8, 0}, {0.01F, -0.05F, -18, 46}},
-                          {0.55F, {0.24F, 1.3F, 0.44F}, {15, -6, 0}, {0.08F, 0.02F, 8, 20}, Flow::EaseIn},
+                          {0.36F, {0.44F, 1.32F, 0.02F}, {-42, -14, 0}, {0.02F, -0.06F, -12, 58}},
+                          {0.47F, {0.45F, 1.37F, -0.04F}, {-62, -14, 0}, {0.01F, -0.05F, -16, 64}},
+                          {0.55F, {0.3F, 1.25F, 0.46F}, {15, -6, 0}, {0.08F, 0.02F, 8, 20}, Flow::EaseIn},
                           {kImpact, {0.06F, 0.78F, 0.52F}, {86, -3, 0}, {0.18F, 0.03F, 34, -4}, Flow::Linear},
                           {0.7F, {0.06F, 0.8F, 0.52F}, {70, -3, 0}, {0.2F, 0.02F, 36, -6}, Flow::EaseOut},
                           {0.82F, {0.08F, 0.8F, 0.48F}, {72, 0, 0}, {0.15F, 0.01F, 25, 0}}});

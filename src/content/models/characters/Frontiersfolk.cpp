@@ -34,7 +34,9 @@ void BuildSheriff(CharacterKit& body) {
         kit.Extrude({{-0.12F, 0}, {0.12F, 0}, {0, -0.15F}}, 0.04F, kRed).At(0, 0.28F, 0.19F);
         body.Star(0.07F, kGold).Rotate(0, -30, 0).At(-0.14F, 0.13F, 0.165F).Glow(0.25F);
     });
-    body.On(Bone::RightThigh, [&] { kit.TaperedBox({0.05F, 0.2F, 0.07F}, {1.2F, 1.8F}, kLeather).At(0.125F, -0.06F, 0); });
+    body.On(Bone::RightThigh, [&] {
+        kit.TaperedBox({0.05F, 0.2F, 0.07F}, {1.2F, 1.8F}, kLeather).At(0.125F, -0.06F, 0);
+    });
     body.On(Bone::Head, [&] {
         kit.Extrude({{0, 0.025F}, {0.11F, 0.015F}, {0.175F, -0.065F}, {0.09F, -0.04F}, {0, -0.025F}}, 0.05F, kHair)
             .At(0, 0.125F, kFaceZ + 0.01F)
@@ -80,16 +82,27 @@ void BuildLumberjack(CharacterKit& body) {
             .MirrorX();
     });
     body.On(Bone::Head, [&] {
-        kit.Extrude({{-0.28F, 0.2F}, {-0.2F, 0.2F}, {-0.14F, 0.14F}, {0.14F, 0.14F}, {0.2F, 0.2F}, {0.28F, 0.2F}, {0.27F, -0.02F},
-                     {0.15F, -0.17F}, {0.06F, -0.15F}, {0, -0.22F}, {-0.06F, -0.15F}, {-0.15F, -0.17F}, {-0.27F, -0.02F}},
+        kit.Extrude({{-0.28F, 0.2F},
+                     {-0.2F, 0.2F},
+                     {-0.14F, 0.14F},
+                     {0.14F, 0.14F},
+                     {0.2F, 0.2F},
+                     {0.28F, 0.2F},
+                     {0.27F, -0.02F},
+                     {0.15F, -0.17F},
+                     {0.06F, -0.15F},
+                     {0, -0.22F},
+                     {-0.06F, -0.15F},
+                     {-0.15F, -0.17F},
+                     {-0.27F, -0.02F}},
                     0.22F, kGinger)
             .Deform([](Vec3 p) { return p - kForward * (p.x * p.x * 1.1F); })
             .At(0, 0, 0.2F)
             .Mottle();
         kit.Box({0.11F, 0.03F, 0.02F}, kCream).At(0, 0.065F, 0.305F);
         kit.Group([&] {
-               body.Wrap({{0.31F, 0.05F}, {0.27F, 0.2F}, {0.13F, 0.3F}}, kWool, 0.98F).Mottle();
-               body.Wrap({{0.33F, 0}, {0.33F, 0.1F}}, kWool.Scaled(1.25F), 0.98F);
+               body.Wrap({{0.33F, 0.05F}, {0.28F, 0.2F}, {0.13F, 0.3F}}, kWool, 0.98F).Mottle();
+               body.Wrap({{0.355F, 0}, {0.345F, 0.1F}}, kWool.Scaled(1.25F), 0.98F);
                kit.Blob(kOne * 0.095F, kCream).At(0, 0.35F, 0);
            })
             .Rotate(-9, 0, 0)
@@ -122,22 +135,33 @@ void BuildRanger(CharacterKit& body) {
                kit.Group([&] {
                       kit.Cylinder(0.01F, 0.2F, kWoodLight, 3).At(0.04F, 0.44F, 0);
                       kit.Cone(0.04F, 0.14F, kRed, 3).Rotate(180, 0, 0).At(0.045F, 0.7F, 0);
-                  }).Around(3);
+                  })
+                   .Around(3);
            })
             .Rotate(0, 0, -38)
             .At(-0.08F, -0.1F, -0.24F);
     });
     body.On(Bone::Head, [&] {
-        kit.Extrude({{-0.27F, 0.1F}, {0.27F, 0.1F}, {0.27F, -0.09F}, {0.17F, 0.0F}, {-0.1F, 0.02F}, {-0.2F, -0.02F}, {-0.27F, -0.16F}},
-                    0.14F, kBlonde).At(0, 0.35F, 0.2F);
+        kit.Extrude({{-0.27F, 0.1F},
+                     {0.27F, 0.1F},
+                     {0.27F, -0.09F},
+                     {0.17F, 0.0F},
+                     {-0.1F, 0.02F},
+                     {-0.2F, -0.02F},
+                     {-0.27F, -0.16F}},
+                    0.14F, kBlonde)
+            .At(0, 0.35F, 0.2F);
         for (int i = 0; i < 4; ++i) {
             const auto step = float(i);
-            kit.Blob(kOne * (0.085F - step * 0.008F), i == 3 ? kRed : kBlonde).At(-0.27F + step * 0.02F, 0.1F - step * 0.1F, step * 0.07F);
+            kit.Blob(kOne * (0.085F - step * 0.008F), i == 3 ? kRed : kBlonde)
+                .At(-0.27F + step * 0.02F, 0.1F - step * 0.1F, step * 0.07F);
         }
         kit.Group([&] {
                const auto beak = [](Vec3 p) { return Vec3{p.x, p.y - p.z * 0.05F, p.z > 0.25F ? p.z * 1.45F : p.z}; };
                kit.Lathe({{0.32F, 0}, {0.37F, 0.1F}, {0.3F, 0.06F}}, kCloak, 8).Deform(beak);
-               kit.Lathe({{0.31F, 0.04F}, {0.2F, 0.22F}, {0, 0.36F}}, kTunic, 8).Deform([](Vec3 p) { return p - kForward * (p.y * p.y * 2); });
+               kit.Lathe({{0.31F, 0.04F}, {0.2F, 0.22F}, {0, 0.36F}}, kTunic, 8).Deform([](Vec3 p) {
+                   return p - kForward * (p.y * p.y * 2);
+               });
                kit.Extrude({{0, 0}, {0.075F, 0.17F}, {0.06F, 0.33F}, {0, 0.46F}, {-0.05F, 0.22F}}, 0.025F, kRed)
                    .Rotate(-35, -35, -15)
                    .At(0.27F, 0.06F, 0.06F);
@@ -166,7 +190,8 @@ void BuildDrifter(CharacterKit& body) {
     body.Face({.skin = kTan, .hair = kCharcoal, .frown = 15, .nose = 0.03F, .smile = false});
     body.On(Bone::Chest, [&] {
         // The poncho hangs to a point in front and behind, and rides up over the arms.
-        kit.Lathe({{0.42F, 0.1F}, {0.405F, 0.14F}, {0.385F, 0.19F}, {0.37F, 0.22F}, {0.32F, 0.29F}, {0.15F, 0.35F}}, kPoncho, 8)
+        kit.Lathe({{0.42F, 0.1F}, {0.405F, 0.14F}, {0.385F, 0.19F}, {0.37F, 0.22F}, {0.32F, 0.29F}, {0.15F, 0.35F}},
+                  kPoncho, 8)
             .PaintFaces([&](Vec3 middle, Vec3, Color color) {
                 return middle.y < 0.14F ? kCream : middle.y < 0.19F ? kStripe : middle.y < 0.22F ? kGold : color;
             })
@@ -174,7 +199,8 @@ void BuildDrifter(CharacterKit& body) {
                 const float hang = Clamp01((0.33F - p.y) * 5) * (0.42F - std::abs(p.x)) * 0.62F;
                 return Vec3{p.x, p.y - hang, p.z * 0.58F};
             });
-        kit.Extrude({{-0.25F, -0.12F}, {-0.2F, -0.17F}, {0, -0.02F}, {0.2F, -0.17F}, {0.25F, -0.12F}, {0, 0.1F}}, 0.035F, kWoodLight)
+        kit.Extrude({{-0.25F, -0.12F}, {-0.2F, -0.17F}, {0, -0.02F}, {0.2F, -0.17F}, {0.25F, -0.12F}, {0, 0.1F}},
+                    0.035F, kWoodLight)
             .Rotate(0, 0, 25)
             .At(0, 0.08F, -0.255F);
     });

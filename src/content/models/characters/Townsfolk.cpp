@@ -25,8 +25,9 @@ MeshKit::Part Flask(MeshKit& kit, Color brew) {
 }
 
 MeshKit::Part Bolt(MeshKit& kit, float height) {
-    return kit.Extrude({{0.2F, 0.5F}, {-0.28F, -0.06F}, {-0.03F, -0.06F}, {-0.18F, -0.5F}, {0.28F, 0.12F}, {0.04F, 0.12F}},
-                       0.12F, kFlame)
+    return kit
+        .Extrude({{0.2F, 0.5F}, {-0.28F, -0.06F}, {-0.03F, -0.06F}, {-0.18F, -0.5F}, {0.28F, 0.12F}, {0.04F, 0.12F}},
+                 0.12F, kFlame)
         .Scale(height)
         .Glow(0.8F);
 }
@@ -52,12 +53,23 @@ void BuildLamplighter(CharacterKit& body) {
     body.On(Bone::Chest, [&] {
         body.Wrap({{0.2F, 0.22F}, {0.25F, 0.28F}, {0.21F, 0.34F}}, kScarf, 0.92F);
         kit.Box({0.1F, 0.24F, 0.04F}, kScarf).Rotate(-6, 0, 8).At(0.09F, 0.14F, 0.18F);
-        kit.Tube({{0.1F, -0.2F, -0.18F}, {-0.28F, 0.6F, -0.36F}, {-0.38F, 0.98F, -0.36F}, {-0.48F, 1.04F, -0.34F}, {-0.54F, 0.94F, -0.32F}},
+        kit.Tube({{0.1F, -0.2F, -0.18F},
+                  {-0.28F, 0.6F, -0.36F},
+                  {-0.38F, 0.98F, -0.36F},
+                  {-0.48F, 1.04F, -0.34F},
+                  {-0.54F, 0.94F, -0.32F}},
                  0.026F, 0.018F, kBrass, 4);
         Lantern(kit).At(-0.54F, 0.69F, -0.32F);
     });
     body.On(Bone::Head, [&] {
-        kit.Extrude({{0, 0.02F}, {0.1F, 0.005F}, {0.17F, 0.01F}, {0.22F, 0.07F}, {0.2F, -0.03F}, {0.1F, -0.06F}, {0, -0.025F}}, 0.05F, kSnow)
+        kit.Extrude({{0, 0.02F},
+                     {0.1F, 0.005F},
+                     {0.17F, 0.01F},
+                     {0.22F, 0.07F},
+                     {0.2F, -0.03F},
+                     {0.1F, -0.06F},
+                     {0, -0.025F}},
+                    0.05F, kSnow)
             .At(0, 0.11F, kFaceZ + 0.01F)
             .MirrorX();
         kit.Group([&] {
@@ -100,16 +112,25 @@ void BuildTinker(CharacterKit& body) {
     });
     body.On(Bone::Head, [&] {
         kit.Blob({0.15F, 0.15F, 0.15F}, kPink, 0.15F).At(0.38F, 0.3F, -0.08F).Mottle().MirrorX();
-        kit.Extrude({{-0.25F, 0.05F}, {0.25F, 0.05F}, {0.25F, -0.1F}, {0.19F, -0.01F}, {0.04F, -0.01F}, {0, -0.06F}, {-0.05F, -0.01F}, {-0.19F, -0.01F}, {-0.25F, -0.1F}},
-                    0.1F, kPink).At(0, 0.36F, 0.215F);
-        body.Wrap({{0.315F, 0.37F}, {0.31F, 0.48F}, {0.22F, 0.58F}, {0.08F, 0.61F}}, kLeather, 0.97F).Mottle();
-        body.Wrap({{0.325F, 0.42F}, {0.32F, 0.47F}}, kCharcoal, 0.97F);
+        kit.Extrude({{-0.25F, 0.05F},
+                     {0.25F, 0.05F},
+                     {0.25F, -0.1F},
+                     {0.19F, -0.01F},
+                     {0.04F, -0.01F},
+                     {0, -0.06F},
+                     {-0.05F, -0.01F},
+                     {-0.19F, -0.01F},
+                     {-0.25F, -0.1F}},
+                    0.1F, kPink)
+            .At(0, 0.36F, 0.215F);
+        body.Wrap({{0.345F, 0.37F}, {0.32F, 0.48F}, {0.22F, 0.58F}, {0.08F, 0.61F}}, kLeather, 0.97F).Mottle();
+        body.Wrap({{0.345F, 0.42F}, {0.335F, 0.47F}}, kCharcoal, 0.97F);
         kit.Group([&] {
                kit.Cylinder(0.105F, 0.08F, kBrass, 8);
                kit.Disc(0.075F, kFrost, 8).At(0, 0.083F, 0).Glow(0.6F);
            })
             .Rotate(62, 8, 0)
-            .At(0.115F, 0.47F, 0.24F)
+            .At(0.115F, 0.47F, 0.265F)
             .MirrorX();
     });
 }
@@ -140,11 +161,17 @@ void BuildAlchemist(CharacterKit& body) {
     });
     body.On(Bone::Head, [&] {
         kit.Torus(0.075F, 0.013F, kGold, 8, 3).Rotate(90, 0, 0).At(kEyeX, kEyeY, kFaceZ + 0.025F).MirrorX();
-        kit.Lathe({{0, -0.3F}, {0.17F, -0.06F}, {0.23F, 0.06F}, {0.2F, 0.125F}}, kBeard, 6).Scale({1, 1, 0.5F}).Rotate(-10, 0, 0).At(0, 0, 0.23F).Mottle(0.04F);
+        kit.Lathe({{0, -0.3F}, {0.17F, -0.06F}, {0.23F, 0.06F}, {0.2F, 0.125F}}, kBeard, 6)
+            .Scale({1, 1, 0.5F})
+            .Rotate(-10, 0, 0)
+            .At(0, 0, 0.23F)
+            .Mottle(0.04F);
         kit.Group([&] {
                kit.Lathe({{0.46F, 0}, {0.44F, 0.03F}, {0.28F, 0.06F}}, kHat, 10).Jitter(0.015F);
                kit.Lathe({{0.3F, 0.04F}, {0.2F, 0.28F}, {0.11F, 0.48F}, {0, 0.66F}}, kHat, 8)
-                   .Deform([](Vec3 p) { return p + Vec3{0.9F, -0.35F, -0.5F} * (p.y * p.y * p.y); })
+                   .Deform([](Vec3 p) {
+                       return p + Vec3{0.9F, -0.35F, -0.5F} * (p.y * p.y * p.y);
+                   })
                    .Mottle();
                kit.Cylinder(0.305F, 0.275F, 0.08F, kGold, 8).At(0, 0.05F, 0);
                kit.Blob(kOne * 0.06F, kHeal, 0).At(0.27F, 0.55F, -0.15F).Glow();
@@ -175,16 +202,31 @@ void BuildStormcaller(CharacterKit& body) {
         // A mantle of cloud.
         kit.Blob({0.15F, 0.1F, 0.15F}, kSnow).At(0.28F, 0.28F, 0).MirrorX();
         kit.Blob({0.14F, 0.1F, 0.12F}, kSnow).At(0.12F, 0.27F, -0.19F).MirrorX();
-        kit.Extrude({{-0.22F, 0}, {0.22F, 0}, {0.34F, -0.74F}, {0.17F, -0.62F}, {0, -0.78F}, {-0.17F, -0.62F}, {-0.34F, -0.74F}}, 0.03F, kStorm)
+        kit.Extrude({{-0.22F, 0},
+                     {0.22F, 0},
+                     {0.34F, -0.74F},
+                     {0.17F, -0.62F},
+                     {0, -0.78F},
+                     {-0.17F, -0.62F},
+                     {-0.34F, -0.74F}},
+                    0.03F, kStorm)
             .Gradient(kSky, kStorm)
             .Rotate(16, 0, 0)
             .At(0, 0.25F, -0.2F);
     });
     body.On(Bone::Head, [&] {
-        body.Wrap({{0.315F, 0.37F}, {0.3F, 0.49F}, {0.19F, 0.6F}, {0, 0.64F}}, kSteel, 0.97F);
-        body.Wrap({{0.325F, 0.36F}, {0.325F, 0.42F}}, kGold, 0.97F);
-        Bolt(kit, 0.34F).At(0, 0.56F, 0.28F);
-        kit.Extrude({{0, 0}, {0.15F, 0.04F}, {0.22F, 0.15F}, {0.16F, 0.14F}, {0.26F, 0.28F}, {0.18F, 0.26F}, {0.24F, 0.44F}, {0.04F, 0.24F}}, 0.04F, kSnow)
+        body.Wrap({{0.335F, 0.37F}, {0.31F, 0.49F}, {0.19F, 0.6F}, {0, 0.64F}}, kSteel, 0.97F);
+        body.Wrap({{0.35F, 0.36F}, {0.345F, 0.42F}}, kGold, 0.97F);
+        Bolt(kit, 0.34F).At(0, 0.56F, 0.31F);
+        kit.Extrude({{0, 0},
+                     {0.15F, 0.04F},
+                     {0.22F, 0.15F},
+                     {0.16F, 0.14F},
+                     {0.26F, 0.28F},
+                     {0.18F, 0.26F},
+                     {0.24F, 0.44F},
+                     {0.04F, 0.24F}},
+                    0.04F, kSnow)
             .Gradient(kFrost, kSnow)
             .Rotate(0, 30, 0)
             .At(0.27F, 0.38F, 0.02F)
