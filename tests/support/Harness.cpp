@@ -37,7 +37,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 Harness::Harness(HarnessOptions harnessOptions)
     : options(std::move(harnessOptions)), dataFolder(MakeTemporaryFolder()) {
-    if (options.assetFolder.empty()) options.assetFolder = ExecutableFolder() / "assets";
+    if (options.assetFolder.empty()) options.assetFolder = GameAssets();
     StartEngine();
     if (options.bootGame) WriteProfile(options);
     if (options.beforeBoot) options.beforeBoot();
@@ -116,6 +116,8 @@ void Harness::Tap(Vec2 position) {
 }
 
 Vec2 Harness::ScreenPoint(const GameObject& control) { return Canvas::ScreenPointOf(control); }
+
+std::filesystem::path Harness::GameAssets() { return ExecutableFolder() / "assets"; }
 
 GameObject& Harness::Root() { return Use<Scenes>().Root(); }
 

@@ -76,6 +76,7 @@ public:
 
     /// The current scene's root.
     static GameObject& Root();
+    static std::filesystem::path GameAssets();
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
     /// Every logged error. A test that expects one must clear it: any left at the end fail the test.

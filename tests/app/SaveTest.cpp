@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/frame/App.h"
+#include "app/saves/DataManager.h"
+#include "engine/core/Json.h"
+#include "engine/core/Localization.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "support/Harness.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTutorialDone = R"("completedTutorials": ["StoneHarvestTutorial"])";
+
+/// Boots as far as the loaded records.
+struct Booted : Harness {
+    explicit Booted(HarnessOptions options) : Harness(std::move(options)) { Step(); }
+    Booted(const char* key, const std::string& text)
+        : Booted({.profile = Profile::Fresh, .beforeBoot = [key, text] { Use<Preferences>().SetString(key, text); }}) {}
+    void Reboot(const Callback& whileOff = {}) {
+        Restart(whileOff);
+        Step();
+    }
+    size_t TakeErrors() { return std::exchange(errors, {}).size(); }
+    fs::path File(const std::string& suffix = "") const { return DataFolder() / ("preferences.json" + suffix); }
+};
+
+std::string StoredFields(const fs::path& file, std::string_view key) {
+    const Json store = Json::Parse(ReadFile(file).value()).value();
+    const Json record = Json::Parse(*store.Find(key)->As<std::string>()).value();
+    std::string fields;
+    for (const auto& [name, value] : *record.As<Json::Members>()) fields += name + "=" + value.Dump() + " ";
+    return fields;
+}
+
+TEST(Saves, TheFirstStartStoresBothRecordsWithTheirDefaults) {
+    const Booted game({.profile = Profile::Fresh, .systemLanguage = "it-IT"});
+    EXPECT_EQ(StoredFields(game.File(), "GameSaveData"),
+              "collectedCoins=0 completedTutorials=[] unlockedCharacters=[] unlockedGuns=[] unlockedSkills=[] "
+              "newUnlockedSkillName=\"\" unlockedDifficulties=[] unlockedDifficultyIndex=0 characterStatsUpgrades=[] "
+              "gunStatsUpgrades=[] ");
+    EXPECT_EQ(StoredFields(game.File(), "SettingsSaveData"),
+              "refreshRateIndex=-1 resolutionIndex=-1 screenIndex=0 vsyncIndex=0 showFps=0 shadowQuality=2 "
+              "antiAliasingIndex=2 renderScale=1 autoShot=1 masterVolume=1 effectsVolume=1 musicVolume=1 uiVolume=1 "
+              "vibrationAmount=1 language=\"en\" languageAutoSelected=false ");
+}
+
+TEST(Saves, ProgressOnlyLastsOnceTheHarvestTutorialIsDone) {
+    for (const Profile profile : {Profile::Fresh, Profile::Starter}) {
+        Booted game({.profile = profile});
+        App::gameSaveData.collectedCoins = 70;
+        for (int i = 0; i < 2; ++i) App::gameSaveData.UpgradeStatByOneLevel("REVOLVER", GunStatName::GUN_STAT_DAMAGE);
+        DataManager::SaveData(App::gameSaveData);
+        game.Reboot();
+        const bool kept = profile == Profile::Starter;
+        EXPECT_EQ(App::gameSaveData.collectedCoins, kept ? 70 : 0);
+        EXPECT_EQ(App::gameSaveData.GetGunStatCurrentUpgradeLevel("REVOLVER", GunStatName::GUN_STAT_DAMAGE), kept ? 2 : 0);
+    }
+}
+
+TEST(Saves, TheSystemLanguageIsOnlyAskedUntilOneIsSaved) {
+    const std::pair<const char*, const char*> cases[] = {{"de-AT", "de"}, {"pt", "pt-BR"}, {"es-MX", "es-ES"},
+                                                         {"zh-HK", "zh-TW"}, {"zh", "zh-CN"}, {"it", "en"}};
+    for (const auto& [system, expected] : cases) {
+        Booted game({.systemLanguage = system});
+        EXPECT_EQ(Use<Localization>().Language(), expected);
+        App::SetLanguage("ko");
+        game.Reboot();
+        EXPECT_EQ(Use<Localization>().Language(), "ko");
+    }
+    const Booted game("SettingsSaveData", R"({"language": "../data/guns", "languageAutoSelected": true})");
+    EXPECT_EQ(Use<Localization>().Language(), "en");
+}
+
+TEST(Saves, LevelsAreClampedAndUnknownNamesKept) {
+    const Booted game("GameSaveData", fmt::format(R"({{{}, "characterStatsUpgrades": [
+        {{"characterName": "NOBODY", "statsData": [{{"statName": "MAX_HEALTH", "level": 99}}]}},
+        {{"characterName": "SHERIFF", "statsData": [{{"statName": "LUCK", "level": 99}}, {{"statName": "move_speed", "level": 99}}]}}]}})",
+                                                  kTutorialDone));
+    const auto stored = DataManager::LoadRawData<GameSaveData>().characterStatsUpgrades;
+    EXPECT_EQ(stored.at(0).statsData.at(0).level, 99);
+    EXPECT_EQ(stored.at(1).statsData.at(0).level, 99);
+    EXPECT_EQ(stored.at(1).statsData.at(1).level,
+              App::Database->characters[0].GetCharacterStat(CharacterStatName::MOVE_SPEED).upgradeLevelsAmount);
+}
+
+TEST(Saves, AFieldOfTheWrongTypeTakesItsDefaultWhileTheRestLoads) {
+    const std::string text = fmt::format(
+        R"({{"collectedCoins": "many", {}, "unlockedGuns": [3, "GATLING"], "unlockedDifficultyIndex": 2, "new": 1}})", kTutorialDone);
+    Booted game("GameSaveData", text);
+    EXPECT_EQ(App::gameSaveData.collectedCoins, 0);
+    EXPECT_EQ(App::gameSaveData.unlockedGuns, std::vector<std::string>{"GATLING"});
+    EXPECT_EQ(App::gameSaveData.unlockedDifficultyIndex, 2);
+    EXPECT_EQ(Use<Preferences>().GetString("GameSaveData.damaged-1"), text);
+    EXPECT_EQ(game.TakeErrors(), 1U);
+}
+
+TEST(Saves, DamageIsKeptAsideAndTheBackupTakesOver) {
+    Booted game({});
+    for (const std::string number : {"1", "2"}) {
+        App::gameSaveData.collectedCoins += 5;
+        const int coins = App::gameSaveData.collectedCoins;
+        DataManager::SaveData(App::gameSaveData);
+        Use<Preferences>().SetString("GameSaveData", "{cut off " + number);
+        game.Reboot();
+        EXPECT_EQ(App::gameSaveData.collectedCoins, coins);
+
+        Use<Preferences>().SetInt("anything", coins);
+        game.Reboot([&] { std::ofstream(game.File()) << "rubbish " << number; });
+        EXPECT_EQ(App::gameSaveData.collectedCoins, coins);
+        EXPECT_EQ(game.TakeErrors(), 2U);
+    }
+    for (const std::string number : {"1", "2"}) {
+        EXPECT_EQ(ReadFile(game.File(".damaged-" + number)), "rubbish " + number);
+        EXPECT_EQ(Use<Preferences>().GetString("GameSaveData.damaged-" + number), "{cut off " + number);
+    }
+}
+
+TEST(Saves, AWriteThatFailsAtAnyStepLeavesAWholeSaveAndIsTriedAgain) {
+    struct Case {
+        const char* step;
+        const char* suffix;
+        const char* linkTo;  // null puts a folder in the way
+        bool saved;
+    };
+    const Case cases[] = {{"open", ".tmp", nullptr, false}, {"write", ".tmp", "/dev/full", false},
+                          {"sync", ".tmp", "/dev/null", false}, {"backup", ".bak", nullptr, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.step);
+        Booted game({.bootGame = false});
+        auto& preferences = Use<Preferences>();
+        const auto onDisk = [&] { return Json::Parse(ReadFile(game.File()).value())->Find("coins")->AsInt(); };
+        preferences.SetInt("coins", 1);
+        preferences.Flush();
+        const fs::path obstacle = game.File(each.suffix);
+        each.linkTo ? fs::create_symlink(each.linkTo, obstacle) : void(fs::create_directories(obstacle / "full"));
+
+        preferences.SetInt("coins", 2);
+        EXPECT_EQ(preferences.Flush(), each.saved);
+        EXPECT_EQ(onDisk(), each.saved ? 2 : 1);
+        EXPECT_EQ(game.TakeErrors(), each.saved ? 0U : 1U);
+
+        fs::remove_all(obstacle);
+        game.Push({DeviceEvent::Kind::Background});
+        game.Step();
+        EXPECT_EQ(onDisk(), 2);
+    }
+}
+
+TEST(Saves, AFailedRenameIsReportedAndLeavesNothingBehind) {
+    const Booted game({.bootGame = false});
+    fs::create_directories(game.File() / "full");
+    EXPECT_TRUE(ReplaceFile(game.File(), "{}", game.File(".bak")));
+    EXPECT_FALSE(fs::exists(game.File(".tmp")));
+}
+
+}  // namespace
+}  // namespace game
