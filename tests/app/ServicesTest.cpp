@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/App.h"
+#include "app/frame/Async.h"
 #include "app/run/Game.h"
 #include "app/services/AdCard.h"
 #include "app/services/AdsManager.h"

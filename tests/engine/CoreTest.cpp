@@ -84,7 +84,7 @@ TEST_F(Core, TransformsComposeAndSurviveScaleZero) {
     child.SetPosition({5, 5, 5});
     EXPECT_EQ(child.Position(), parent.Position());
 
-    for (const Vec3 angles : {Vec3{10, 200, 330}, Vec3{90, 40, 0}, Vec3{300, 5, 170}}) {
+    for (const Vec3& angles : {Vec3{10, 200, 330}, Vec3{90, 40, 0}, Vec3{300, 5, 170}}) {
         EXPECT_LT(Distance(ToEuler(Euler(angles)), angles), 0.05F);
     }
 }
