@@ -21,7 +21,11 @@ endfunction()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # A compiled header holds its own path, so it is never cached; what uses it is cached by its source instead.
+  # Lets checkouts share one cache. A compiled header holds its own path, so what uses it is cached by the header's
+  # source instead, and CMake's wrapper round that source, which also holds a path, is left out.
+  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH
+      -Xclang -emit-pch -Xclang -include -Xclang ${CMAKE_SOURCE_DIR}/src/Precompiled.h -x c++-header)
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
   file(SHA256 ${CMAKE_SOURCE_DIR}/src/Precompiled.h header_hash)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS src/Precompiled.h)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum CONTENT ${header_hash})
