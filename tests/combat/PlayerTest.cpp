@@ -45,6 +45,11 @@ Animator& Body() { return *Hero().animationBehaviour->animator; }
 PlayerItem Held() { return Hero().itemSwitcher->EquippedItem; }
 void Place(Vec3 position) { Hero().gameObject->SetPosition(position); }
 
+void StartDay(Harness& game) {
+    game.StartRun();
+    game.RunUntil([] { return TheGame().dayNightManager->IsDay; });
+}
+
 /// Buys a skill made for the test.
 void Buy(UpgradeTypeEnum type, float amount = 0) {
     static std::deque<BaseUpgrade> made;
@@ -92,7 +97,7 @@ TEST(Player, IsTheChosenCharacterAndStandsUpBeforeItCanWalk) {
 
 TEST(Player, WalksAtItsSpeedByKeysStickAndJoystick) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     game.ConnectGamepad();
     const Vec3 start = Hero().Position();
     const auto expectWalk = [&](const char* device, Vec3 direction) {
@@ -116,7 +121,7 @@ TEST(Player, WalksAtItsSpeedByKeysStickAndJoystick) {
 
 TEST(Player, FrostSlowsItUntilAMomentAfterItLeaves) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     PlayerMovement& movement = *Hero().playerMovement;
     const float free = movement.ControllerMoveSpeed();
     int entries = 0;
@@ -137,7 +142,7 @@ TEST(Player, FrostSlowsItUntilAMomentAfterItLeaves) {
 
 TEST(Player, AHitGivesImmunityAndBlastsTheNearbyButGivingUpStillKills) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     const EnemyBehaviour& near = Spawn({-4, 0, 0});
     const EnemyBehaviour& exploder = Spawn({0, 0, -5}, EnemyKind::exploder);
     const EnemyBehaviour& far = Spawn({0, 0, 11});
@@ -159,7 +164,7 @@ TEST(Player, AHitGivesImmunityAndBlastsTheNearbyButGivingUpStillKills) {
 
 TEST(Player, WithTheIgnitionSkillAHitKillsTheBurningAndLightsTheNearby) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     Buy(Fire_IgniteEnemiesOnDamageTaken);
     EnemyBehaviour& burning = Spawn({0, 0, 11});
     const EnemyBehaviour& near = Spawn({-4, 0, 0});
@@ -173,7 +178,7 @@ TEST(Player, WithTheIgnitionSkillAHitKillsTheBurningAndLightsTheNearby) {
 
 TEST(Player, HealthSkillsMoveOneHeartAndNeverTakeTheLast) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     const int hearts = Hero().MaxHealth;
     Buy(Char_MaxHealth, 2);
     EXPECT_EQ(Hero().MaxHealth, hearts + 2);
@@ -271,7 +276,7 @@ TEST(Player, FrostFootprintsFreezeTheFirstEnemyOnThem) {
 
 TEST(Harvest, StandingByEachKindOfNodeFellsItWithTheRightTool) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     auto& scrap = TheGame().chestPool->TakeAt<ScrapResourceBehaviour>(Hero().Position() - kForward * 2.F);
     scrap.Init();
     const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
@@ -293,7 +298,7 @@ TEST(Harvest, StandingByEachKindOfNodeFellsItWithTheRightTool) {
 
 TEST(Harvest, ATreeStopsAWalkerButIsOnlyLockedAtRestAndByDay) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     const auto& tree = Nearest<WoodResourceBehaviour>();
     const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
     StandBy(tree);
@@ -317,7 +322,7 @@ TEST(Harvest, ATreeStopsAWalkerButIsOnlyLockedAtRestAndByDay) {
 
 TEST(Harvest, ANewPlayerCanHarvestNothingBeforeTheTutorialPointsAtIt) {
     Harness game({.profile = Profile::Fresh});
-    game.StartRun();
+    StartDay(game);
     for (const auto* node : Harness::Root().GetAllInChildren<ResourceBehaviour>()) {
         EXPECT_FALSE(HarvestToolBehaviour::CanHarvestResource(node));
     }
@@ -334,7 +339,7 @@ TEST(Harvest, ANewPlayerCanHarvestNothingBeforeTheTutorialPointsAtIt) {
 class Rope : public testing::Test {
 protected:
     Rope() {
-        game.StartRun();
+        StartDay(game);
         TheGame().campfire->interactRadius = 0.001F;  // so that drops stay where they fall
     }
     ResourceDropBehaviour& Drop(Vec3 fromHero) {
@@ -412,7 +417,7 @@ TEST_F(Rope, LetsGoAtADistanceUnderStrainAtTheFireAndAtDusk) {
 
 TEST(Occluders, SceneryInTheWayHidesOnceAndComesBack) {
     Harness game;
-    game.StartRun();
+    StartDay(game);
     const Vec3 start = Hero().Position();
     GameObject& tower = Harness::Root().AddChild("Tower");
     tower.SetPosition(Lerp(start + kUp, Camera::Main()->Position(), 0.4F));

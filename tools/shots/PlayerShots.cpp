@@ -1,6 +1,7 @@
 #include "app/frame/App.h"
 #include "app/run/Game.h"
 #include "combat/enemies/EnemyManager.h"
+#include "combat/guns/GunBehaviour.h"
 #include "combat/player/FootstepSwapper.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerMovement.h"
@@ -11,6 +12,7 @@
 #include "content/models/humanoid/HumanoidModel.h"
 #include "content/templates/player/CharacterDisplay.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "shots/Studio.h"
 #include "world/resources/CampfireBehaviour.h"
 #include "world/resources/ResourceDropBehaviour.h"
@@ -103,10 +105,17 @@ SHOTS(player_guns) {
         Harness& game = studio.Boot({.character = gun + 2, .gun = gun});
         game.StartNight();
         App::settingsSaveData.autoShot = 0;
+        Game::Current()->uiCanvasRectTransform->gameObject->SetActive(false);
         const Vec3 place = Game::Current()->playerBehaviour->Position();
         Game::Current()->enemyManager->SpawnEnemyAt(EnemyKind::shambler, place + Vec3{8, 0, -3});
         game.Run(1.5F);
         CloseUp(studio, std::to_string(gun), 5, 25);
+        game.Hold(Control::MouseLeft);
+        game.Hold(Control::KeyS);
+        const GunBehaviour& held = *Game::Current()->playerBehaviour->gunBehaviour;
+        game.RunUntil([&] { return held.CurrentClipSize < held.MaxClipSize; });
+        game.Run(0.07F);
+        CloseUp(studio, std::to_string(gun) + "_firing", 5, 25);
     }
 }
 

@@ -35,7 +35,7 @@ Pose Holding(const GunHold& gun, const Handling& handling = {}) { return BothArm
 const std::array<GunHold, 6> kGunHolds{{
     {{0.15F, 1.1F, 0.44F}, {-0.09F, -0.05F, -0.01F}, 0.8F},   // revolver
     {{0.15F, 0.97F, 0.31F}, {0, 0, 0.25F}, 1.3F},             // sawed-off
-    {{0.24F, 1.02F, 0.36F}, {-0.08F, -0.06F, 0.26F}, 0.35F},  // Gatling
+    {{0.15F, 1.08F, 0.33F}, {-0.08F, -0.06F, 0.26F}, 0.35F},  // Gatling
     {{0.15F, 1, 0.3F}, {0, 0, 0.27F}, 1},                     // hunting rifle
     {{0.14F, 0.98F, 0.27F}, {0, 0.01F, 0.34F}, 1.1F},         // pump shotgun
     {{0.14F, 0.97F, 0.31F}, {0, 0, 0.27F}, 0.6F},             // crossbow
