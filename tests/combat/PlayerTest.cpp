@@ -174,6 +174,7 @@ TEST(Player, WithTheIgnitionSkillAHitKillsTheBurningAndLightsTheNearby) {
     EXPECT_FALSE(burning.Alive());
     EXPECT_TRUE(near.Alive());
     EXPECT_LT(near.CurrentHealth, near.MaxHealth - 1);
+    EXPECT_FALSE(Hero().hitVfx->ActiveSelf()) << "or the next hit could not switch it on";
 }
 
 TEST(Player, HealthSkillsMoveOneHeartAndNeverTakeTheLast) {
@@ -221,6 +222,18 @@ TEST(Player, DrawsEachGunAndHoldsItInBothHandsTowardsTheTarget) {
         EXPECT_EQ(Held(), PlayerItem::None);
         EXPECT_FALSE(gun.gunModel->ActiveSelf());
     }
+}
+
+TEST(Player, DawnDuringTheDrawLeavesTheHandsEmpty) {
+    Harness game;
+    game.StartNight();
+    Spawn({-9, 0, 0});
+    ASSERT_TRUE(game.RunUntil([] { return Held() == PlayerItem::Gun; }, 0.2F));
+    TheGame().dayNightManager->StarNightToDayTransition();
+    game.Run(1);
+    EXPECT_FALSE(Body().GetBool("IsGunEquipped"));
+    EXPECT_FALSE(Hero().gunBehaviour->gunModel->ActiveSelf());
+    EXPECT_LT(Body().GetLayerWeight(kPlayerUpperBodyLayer), 0.01F);
 }
 
 TEST(Player, AimsByHandWithTheMouseOrTheStickAndStrafes) {

@@ -28,9 +28,7 @@
 
 namespace game::content {
 namespace {
-/// Beside the campfire, turned a little towards it and the camera.
-constexpr Vec3 kStart{1.6F, 0, -1.7F};
-constexpr float kStartYaw = 200;
+constexpr float kStartYaw = 200;  // nearly facing the camera; the campfire decides the place
 constexpr Vec3 kRestingAim{0, 1.15F, 2};
 
 GameObject& AddPoint(GameObject& parent, std::string name, Vec3 place) {
@@ -65,8 +63,9 @@ void AddArmsRig(GameObject& character, const HumanoidModel& body, GameObject& gr
     auto& arms = character.Add<PlayerArmsRigBehaviour>();
     arms.rightHandTransform = &grip;
     arms.leftHandAimTarget = &grip.AddChild("LeftHandTarget");
-    const std::array origins{&arms.revolverLeftHandOrigin, &arms.shotgunLeftHandOrigin,     &arms.gatlinGunLeftHandOrigin,
-                             &arms.rifleLeftHandOrigin,    &arms.pumpShotgunLeftHandOrigin, &arms.crossbowLeftHandOrigin};
+    const std::array origins{&arms.revolverLeftHandOrigin,    &arms.shotgunLeftHandOrigin,
+                             &arms.gatlinGunLeftHandOrigin,   &arms.rifleLeftHandOrigin,
+                             &arms.pumpShotgunLeftHandOrigin, &arms.crossbowLeftHandOrigin};
     for (size_t i = 0; i < origins.size(); ++i) {
         *origins[i] = &AddPoint(grip, "LeftHandOrigin", player_clips::kGunHolds[i].support);
         (*origins[i])->SetLocalRotation(player_clips::SupportRotation() * Inverse(GripRotation()));
@@ -74,13 +73,18 @@ void AddArmsRig(GameObject& character, const HumanoidModel& body, GameObject& gr
 
     const Skeleton& bones = body.skeleton;
     auto& rig = body.object->Add<AimRig>();
-    rig.aims.push_back({.bone = &bones[Bone::Chest], .target = recoil.bodyAimTarget,
-                        .axis = Yaw(-player_clips::kAimTwist) * kForward, .weight = 0.5F, .limits = {0, 50}});
-    arms.shoulderConstraint = &rig.aims.emplace_back(
-        AimConstraint{.bone = &bones[Bone::RightUpperArm], .target = recoil.shoulderAimTarget, .axis = -kUp, .limits = {0, 45}});
-    arms.rightHandConstraint = &rig.aims.emplace_back(
-        AimConstraint{.bone = &bones[Bone::RightHand], .target = recoil.handAimTarget, .axis = -kUp, .limits = {0, 70}});
-    rig.reaches.push_back({.end = &bones[Bone::LeftHand], .target = arms.leftHandAimTarget, .bendTowards = {-0.7F, -1, 0},
+    rig.aims.push_back({.bone = &bones[Bone::Chest],
+                        .target = recoil.bodyAimTarget,
+                        .axis = Yaw(-player_clips::kAimTwist) * kForward,
+                        .weight = 0.5F,
+                        .limits = {0, 50}});
+    arms.shoulderConstraint = &rig.aims.emplace_back(AimConstraint{
+        .bone = &bones[Bone::RightUpperArm], .target = recoil.shoulderAimTarget, .axis = -kUp, .limits = {0, 45}});
+    arms.rightHandConstraint = &rig.aims.emplace_back(AimConstraint{
+        .bone = &bones[Bone::RightHand], .target = recoil.handAimTarget, .axis = -kUp, .limits = {0, 70}});
+    rig.reaches.push_back({.end = &bones[Bone::LeftHand],
+                           .target = arms.leftHandAimTarget,
+                           .bendTowards = {-0.7F, -1, 0},
                            .tip = -kUp * bones.proportions.palm});
 }
 
@@ -110,7 +114,8 @@ void AddBody(PlayerBehaviour& player) {
 
 void AddHighlight(GameObject& character) {
     AddPoint(character, "Highlight", {0, 3.2F, 0}).Add<Light>(LightType::Point, Color::Hex(0xFFE2B8), 0.F, 9.F);
-    auto& ring = character.AddChild("HighlightRing").Add<Decal>(SpriteShape::SoftRing, Vec2{1.9F, 1.9F}, palette::kFlame.WithAlpha(0.5F));
+    auto& ring = character.AddChild("HighlightRing")
+                     .Add<Decal>(SpriteShape::SoftRing, Vec2{1.9F, 1.9F}, palette::kFlame.WithAlpha(0.5F));
     ring.thickness = 0.25F;
     ring.additive = 0.6F;
     ring.fadeFactor = 0;
@@ -120,7 +125,7 @@ void AddHighlight(GameObject& character) {
 PlayerBehaviour& AddPlayer(Game& game) {
     GameObject& character = game.gameObject->AddChild("Player");
     character.layer = Constants::PLAYER;
-    character.SetLocalPose(kStart, Yaw(kStartYaw));
+    character.SetLocalRotation(Yaw(kStartYaw));
     auto& player = character.Add<PlayerBehaviour>();
     player.characterController = &character.Add<CharacterController>();
     player.rb = &character.Add<RigidBody>(70.F, true);
