@@ -44,7 +44,6 @@ void Text::SetKey(std::string_view translationKey) {
     key = translationKey;
     if (!std::exchange(followsLanguage, true)) {
         Use<Localization>().OnLanguageChanged.Subscribe(this, [this] {
-            reshape = true;  // the same characters may want other letter forms
             if (!key.empty()) Store(Translate(key));
         });
     }
@@ -66,8 +65,9 @@ void Text::Store(std::string_view value) {
 
 TextBlock& Text::Shaped() const {
     if (!block) block = std::make_unique<TextBlock>();
-    if (std::exchange(reshape, false) || block->fontSize != fontSize) {
-        block->Shape(content, fontSize, (language.empty() ? Use<Localization>().Language() : language) == "ja");
+    const bool japanese = std::string_view(language.empty() ? Use<Localization>().Language() : language) == "ja";
+    if (std::exchange(reshape, false) || block->fontSize != fontSize || block->forJapanese != japanese) {
+        block->Shape(content, fontSize, japanese);
     }
     return *block;
 }

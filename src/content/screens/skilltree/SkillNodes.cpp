@@ -52,7 +52,7 @@ SkillWidget& AddNode(Parent parent, const BaseUpgrade& skill, Color accent) {
     node.selectionGlowImage = &Hidden(Frame(root, Fill(-5), kWhite, 4, radius + 5));
     node.selectionGlowImage->softness = 9;
     node.selectionGlow = node.selectionGlowImage->gameObject;
-    Box(root, Fill(1), Lerp(kSlate, accent, 0.2F), radius).gradient = kWhite.Scaled(0.55F);
+    Box(root, Fill(1), Lerp(kSlate, accent, 0.07F), radius).gradient = kWhite.Scaled(0.5F);
     node.unlockProgressImage = &Box(root, Fill(1), accent.WithAlpha(0.5F), radius);
     node.unlockProgressImage->fill = Image::Fill::FromBottom;
     node.unlockProgressImage->fillAmount = 0;

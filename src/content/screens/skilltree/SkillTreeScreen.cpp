@@ -14,20 +14,23 @@ namespace {
 using namespace ui;
 
 constexpr float kTabPitch = 176;
-constexpr float kTabLine = -88;  // the tabs' centres, from the top
-constexpr Vec2 kSidePanel{430, 820};
+constexpr float kTabSize = 108;  // a margin makes it a whole touch target
+constexpr float kTabLine = -90;  // the tabs' centres, from the top
+constexpr Vec2 kStatsPanel{430, 820};
+constexpr Vec2 kBackpackPanel{290, 820};  // narrow, so that no bubble hides what there is to spend
 constexpr float kSideTop = -220;
-constexpr int kStatRows = 9;
+constexpr int kStatRows = 8;
 // The statistics carry a fixed size tag, so they are drawn at half size and scaled up.
 constexpr float kStatScale = 2;
 constexpr Vec2 kStatRow{195, 39};
 
 template <class Tab>
 Tab& AddTab(Parent parent, const UpgradeGroup& group, float x) {
-    Label(parent, group.name, Around(kTop, {x, kTabLine - 98}, {kTabPitch - 8, 36}), kSmallText);
-    RectTransform& root = Node(parent, group.name, Around(kTop, {x, kTabLine}, Vec2(kTouchSize)));
+    Label(parent, group.name, Around(kTop, {x, kTabLine - 100}, {kTabPitch - 8, 36}), kSmallText);
+    RectTransform& root = Node(parent, group.name, Around(kTop, {x, kTabLine}, Vec2(kTabSize)));
     auto& button = root.gameObject->Add<UIButton>();
     button.actsOnSubmit = false;
+    button.hitMargin = (kTouchSize - kTabSize) / 2;
     button.navigation.mode = SelectionLinks::Mode::Explicit;
     auto& tab = root.gameObject->Add<Tab>();
     tab.button = &button;
@@ -40,12 +43,12 @@ Tab& AddTab(Parent parent, const UpgradeGroup& group, float x) {
     const ButtonLook look = Dress(button, ButtonStyle::Tile, "", "");
     button.buttonRect = look.body;
     tab.outlineImage = &Frame(look.body, Fill(), group.color, 4);
-    Icon(look.body, "", Fill(18)).sprite = group.icon;
+    Icon(look.body, "", Fill(14)).sprite = group.icon;
     tab.canAffordImage = &Box(look.body, Around(kTopRight, {-10, -10}, {34, 34}), kWhite, Image::kRound);
     tab.canAffordImage->outlineWidth = 4;
     tab.canAffordImage->outlineColor = kNight;
     Image& shade = Box(look.body, Fill(4), kNight.WithAlpha(0.66F), kControlRadius - 4);
-    Icon(shade, "padlock", Sized(58, 58));
+    Icon(shade, "padlock", Sized(52, 52));
     tab.lockObject = shade.gameObject;
     return tab;
 }
@@ -95,7 +98,7 @@ void BuildStatRow(GameObject& root) {
 }
 
 void AddStatistics(UpgradeDialog& dialog) {
-    Image& panel = ui::Panel(dialog.unlockedInfo, At(kTopLeft, {kScreenMargin, kSideTop}, kSidePanel));
+    Image& panel = ui::Panel(dialog.unlockedInfo, At(kTopLeft, {kScreenMargin, kSideTop}, kStatsPanel));
     Label(panel, "SKILL_TREE_STATS", TopBand(22, 50, 24), kBodyText + 4, kCenter, kMuted);
     LinearLayout& list = Column(panel, At(kTop, {0, -92}, {kStatRow.x, 350}), 5);
     list.gameObject->SetLocalScale(kStatScale);
@@ -105,22 +108,22 @@ void AddStatistics(UpgradeDialog& dialog) {
 }
 
 void AddLegend(Parent panel, std::string_view key, Color color, float y) {
-    Box(panel, At(kBottomLeft, {34, y + 16}, {28, 28}), color, Image::kRound);
-    Paragraph(panel, key, At(kBottomLeft, {78, y}, {kSidePanel.x - 102, 60}), kSmallText, kMidLeft, kMuted);
+    Box(panel, At(kBottomLeft, {26, y + 22}, {28, 28}), color, Image::kRound);
+    Paragraph(panel, key, At(kBottomLeft, {68, y}, {kBackpackPanel.x - 84, 72}), kSmallText, kMidLeft, kMuted);
 }
 
 void AddBackpack(UpgradeDialog& dialog) {
-    Image& panel = ui::Panel(dialog.holder, At(kTopRight, {-kScreenMargin, kSideTop}, kSidePanel));
+    Image& panel = ui::Panel(dialog.holder, At(kTopRight, {-kScreenMargin, kSideTop}, kBackpackPanel));
     Label(panel, "SKILL_TREE_BACKPACK", TopBand(22, 50, 24), kBodyText + 4, kCenter, kMuted);
-    LinearLayout& list = Column(panel, TopBand(104, 500), 28);
-    const Place counter = Sized(340, 96);
+    LinearLayout& list = Column(panel, TopBand(104, 470), 34);
+    const Place counter = Sized(226, 84);
     dialog.woodAmountText = &Counter(list, "wood", counter);
     dialog.metalAmountText = &Counter(list, "stone", counter);
     dialog.goldAmountText = &Counter(list, "gold", counter);
     dialog.scrapAmountText = &Counter(list, "scrap", counter);
-    Divider(panel, BottomBand(196, 2, 30));
-    AddLegend(panel, "SKILL_TREE_AFFORDABLE", App::Database->green, 104);
-    AddLegend(panel, "SKILL_TREE_TOO_DEAR", App::Database->red, 36);
+    Divider(panel, BottomBand(210, 2, 30));
+    AddLegend(panel, "SKILL_TREE_AFFORDABLE", App::Database->green, 116);
+    AddLegend(panel, "SKILL_TREE_TOO_DEAR", App::Database->red, 32);
 }
 
 void AddLockNotice(UpgradeDialog& dialog) {

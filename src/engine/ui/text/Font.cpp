@@ -23,8 +23,8 @@ std::filesystem::path Locate(const std::filesystem::path& relative) {
 
 Font& Font::For(char32_t character, bool japanese) {
     static Font latin(0, "play/Play-Bold.ttf", 0);
-    static Font kanji(1, "motoya-l-cedar/MTLc3m.ttf", 0.018F);
-    static Font hanzi(2, "wqy/wqy-microhei.ttc", 0.012F);
+    static Font kanji(1, "motoya-l-cedar/MTLc3m.ttf", 0.009F);
+    static Font hanzi(2, "wqy/wqy-microhei.ttc", 0.008F);
     for (Font* font : {&latin, japanese ? &kanji : &hanzi, japanese ? &hanzi : &kanji}) {
         if (font->Has(character)) return *font;
     }

@@ -43,6 +43,7 @@ void TextBlock::Shape(std::string_view text, float size, bool japanese) {
     const auto& characters = scratch.markup.characters;
     const auto& styles = scratch.markup.styles;
     fontSize = size;
+    forJapanese = japanese;
     lacksGlyph = false;
     fitted.reset();
     glyphs.clear();

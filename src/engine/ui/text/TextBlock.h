@@ -42,6 +42,7 @@ public:
     std::vector<Glyph> glyphs;
     std::vector<Line> lines;
     float fontSize = 0;
+    bool forJapanese = false;
     float scale = 1;
     Vec2 extent{0, 0};
     bool overflows = false;
