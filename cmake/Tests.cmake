@@ -5,3 +5,17 @@ add_executable(tests)
 add_sources(tests tests/engine tests/app tests/world tests/combat tests/screens tests/content)
 target_link_libraries(tests PRIVATE harness GTest::gtest_main)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+
+# Whole games, through the programs that people run.
+function(add_playtest name expected)
+  add_test(NAME Playtest.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/expect-output ${expected} $<TARGET_FILE:playtest> ${ARGN})
+endfunction()
+add_playtest(FreshTutorial "\"MovementTutorial.*Wood.*Stone.*Backpack.*FirstNight.*ChunkUnlock.*ChestTutorial\""
+             --seed 1 --profile fresh --device touch)
+add_playtest(FullRun "\"win\",\"nights\":6" --seed 1 --profile maxed --chapter 2 --gun 4 --device gamepad)
+add_playtest(Idle "\"loss\",\"nights\":[0-2]," --seed 1 --idle)
+add_playtest(Monkey "\"survived\"" --seed 1 --monkey 240)
+add_test(NAME Playtest.SameSeedSameRun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/same-run $<TARGET_FILE:playtest>)
+add_test(NAME Window.PlaysARun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/play-in-a-window $<TARGET_FILE:emberwake>)
+get_property(program_tests DIRECTORY PROPERTY TESTS)
+set_tests_properties(${program_tests} PROPERTIES TIMEOUT 900 COST 1000)

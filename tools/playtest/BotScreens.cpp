@@ -64,7 +64,7 @@ bool Bot::StartRun() {
         hands.Press(*screen.startGameButton);
     } else {
         // Any other chapter lies beyond the gun page.
-        hands.NextTab(*screen.gameObject->GetInChildren<BottomTabGroup>()->GetBottomTabByIndex(3)->button);
+        hands.NextTab(*screen.gameObject->GetInChildren<kelmora::UI::BottomTabGroup>()->GetBottomTabByIndex(3)->button);
         hands.Submit(*screen.submitButton);
         game.Run(kReadingSeconds);
         for (int presses = 0; chapter() != options.chapter && presses < kMostPresses; ++presses) {

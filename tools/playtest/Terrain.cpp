@@ -21,7 +21,8 @@ bool InHexagon(Vec3 offset, float inradius) {
 
 bool Blocked(Vec3 point, std::vector<Collider*>& found) {
     using namespace Constants;
-    Physics::OverlapSphere(WithY(point, 0.3F), kBodyRadius, found, MaskOf(WOOD, ROCK, LOCKED_CHUNK, content::kCoast, content::kProp));
+    using namespace content::layers;
+    Physics::OverlapSphere(WithY(point, 0.3F), kBodyRadius, found, MaskOf(WOOD, ROCK, LOCKED_CHUNK, kCoast, kProp));
     return std::ranges::any_of(found, [](const Collider* collider) { return !collider->IsTrigger(); });
 }
 
