@@ -60,7 +60,7 @@ TEST_P(MenuTour, BuysEquipsAndUpgradesAndItAllSurvivesARestart) {
     EXPECT_FALSE(screen.Opened());
     Work(characterStats.Rows()[1], {PadUp, PadDown});
     Work(characterStats.unlockButton, {PadSouth});
-    const CharacterStat& stat = Character(3)->characterStat[1];
+    const CharacterStat stat = Character(3)->characterStat[1];
     EXPECT_EQ(Save().collectedCoins, coins -= stat.upgradePrice);
     Work(characterStats.backButton, {PadEast});
     ASSERT_TRUE(screen.Opened());

@@ -144,6 +144,39 @@ TEST(PreRun, AStatisticIsBoughtToItsLastLevelAndNoFurther) {
     EXPECT_TRUE(screen.Rows()[0]->statLevelMaxedObj->ActiveSelf());
 }
 
+/// Every control that the direction keys can reach from this one.
+std::set<const Selectable*> Reachable(const Selectable* from) {
+    std::set<const Selectable*> found{from};
+    for (std::vector open{from}; !open.empty();) {
+        const Selectable* control = open.back();
+        open.pop_back();
+        for (const Move move : {Move::Up, Move::Down, Move::Left, Move::Right}) {
+            const Selectable* next = Use<EventSystem>().Neighbour(*control, move);
+            if (next && found.insert(next).second) open.push_back(next);
+        }
+    }
+    return found;
+}
+
+TEST(PreRun, OnEveryPageTheSelectionReachesEveryControlFromEveryOther) {
+    for (const Vec2& size : {Vec2{1024, 768}, Vec2{1600, 720}}) {
+        Harness game({.screenSize = size});
+        ArriveWithNothingBought(game, 0);
+        // The shop, owned and locked characters, the main page, locked and owned guns, the chapters.
+        game.Press(KeyQ);
+        for (const Control key : {KeyQ, KeyE, KeyRight, KeyE, KeyE, KeyDown, KeyUp, KeyEnter}) {
+            game.Press(key);
+            game.Run(0.3F);
+            std::set<const Selectable*> shown;
+            for (const Selectable* control : PreRun().gameObject->GetAllInChildren<Selectable>()) {
+                if (control->Usable() && control->navigation.mode != SelectionLinks::Mode::None) shown.insert(control);
+            }
+            ASSERT_TRUE(shown.contains(Use<EventSystem>().Selected())) << PreRun().titleText->GetText();
+            for (const Selectable* control : shown) EXPECT_EQ(Reachable(control), shown) << control->gameObject->name;
+        }
+    }
+}
+
 TEST(PreRun, APackWhoseQuantityIsNoWholeNumberGrantsNothing) {
     Harness game;
     ArriveWithNothingBought(game, 0);

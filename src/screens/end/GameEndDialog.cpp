@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "screens/pause/AreYouSureDialog.h"
 #include "screens/prerun/PadlockAnimation.h"
+#include "world/daynight/DayNightManager.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ void GameEndDialog::Open(bool win) {
     Game& game = *Game::Current();
     game.TryEndRun();
     Dialog::Open();
-    gameWin = win;
+    outcome = {win, game.dayNightManager->DayIndex};
     winText->SetActive(win);
     loseText->SetActive(!win);
 
@@ -58,7 +59,7 @@ void GameEndDialog::Open(bool win) {
     sources = {{{game.coinsFromChest, fromChestsText},
                 {game.coinsUnlockedMap, fromUnlockedMapText},
                 {game.coinsFromEnemies, fromZombiesText},
-                {NightCoins(win), daysSurvivedBonusText}}};
+                {NightCoins(outcome), daysSurvivedBonusText}}};
     App::gameSaveData.collectedCoins += GetTotalCoinsCollected();
 
     AnalyticsManager& analytics = *AnalyticsManager::instance;
@@ -157,7 +158,7 @@ void GameEndDialog::ShowTotal() {
 }
 
 void GameEndDialog::SaveRewards() {
-    if (!unlocks) unlocks = GrantRunUnlocks(gameWin);
+    if (!unlocks) unlocks = GrantRunUnlocks(outcome);
 }
 
 void GameEndDialog::ShowUnlocks(const RunUnlocks& granted) {

@@ -40,7 +40,7 @@ public:
 
     /// A run ends once: while the screen is open, a second call does nothing.
     void Open(bool win);
-    bool Won() const { return gameWin; }
+    bool Won() const { return outcome.won; }
     /// As it stood when the run ended.
     int GetTotalCoinsCollected() const;
 
@@ -69,7 +69,7 @@ private:
     void PlaySkillUnlockAnimation(const SpecialSkillConfig& skill);
     void SetButtonsInteractable(bool interactable) const;
 
-    bool gameWin = false;
+    RunOutcome outcome;
     std::array<CoinSource, 4> sources;
     std::optional<RunUnlocks> unlocks;
 };

@@ -7,20 +7,18 @@
 #include "app/run/Game.h"
 #include "app/saves/DataManager.h"
 #include "screens/prerun/GamePrepareDialog.h"
-#include "world/daynight/DayNightManager.h"
 #include "world/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
 constexpr int kFirstSkillDay = 3;  // reaching it earns the very first special skill, win or lose
 
-const SpecialSkillConfig* TryUnlockSpecialSkill(bool won) {
+const SpecialSkillConfig* TryUnlockSpecialSkill(RunOutcome outcome) {
     GameSaveData& save = App::gameSaveData;
     const SpecialSkillConfig& skill =
         GamePrepareDialog::Find()->characterSelection->SelectedCharacterConfig->specialSkillConfig;
-    const bool earnedFirst =
-        save.unlockedSkills.empty() && Game::Current()->dayNightManager->DayIndex >= kFirstSkillDay;
-    if (!(won || earnedFirst) || Extensions::Contains(save.unlockedSkills, skill.title)) return nullptr;
+    const bool earnedFirst = save.unlockedSkills.empty() && outcome.dayIndex >= kFirstSkillDay;
+    if (!(outcome.won || earnedFirst) || Extensions::Contains(save.unlockedSkills, skill.title)) return nullptr;
     save.unlockedSkills.push_back(skill.title);
     save.newUnlockedSkillName = skill.title;
     return &skill;
@@ -38,18 +36,18 @@ bool TryUnlockDifficulty() {
 }
 }  // namespace
 
-int NightCoins(bool won) {
+int NightCoins(RunOutcome outcome) {
     const Game& game = *Game::Current();
-    return game.difficultyManager->GetNightCoinsReward() * std::max(0, game.dayNightManager->DayIndex + (won ? 1 : 0));
+    return game.difficultyManager->GetNightCoinsReward() * std::max(0, outcome.dayIndex + (outcome.won ? 1 : 0));
 }
 
-RunUnlocks GrantRunUnlocks(bool won) {
+RunUnlocks GrantRunUnlocks(RunOutcome outcome) {
     RunUnlocks unlocks;
-    unlocks.skill = TryUnlockSpecialSkill(won);
+    unlocks.skill = TryUnlockSpecialSkill(outcome);
     TutorialManager& tutorials = *Game::Current()->tutorialManager;
     unlocks.explainSkill = unlocks.skill && !tutorials.IsTutorialCompleted(Constants::SkillUnlockTutorial);
     if (unlocks.explainSkill) tutorials.CompleteTutorial(Constants::SkillUnlockTutorial);
-    unlocks.nextChapter = won && TryUnlockDifficulty();
+    unlocks.nextChapter = outcome.won && TryUnlockDifficulty();
     DataManager::SaveData(App::gameSaveData);
     return unlocks;
 }

@@ -13,9 +13,15 @@ struct RunUnlocks {
     bool nextChapter = false;
 };
 
+/// How a run stood at the moment it ended.
+struct RunOutcome {
+    bool won = false;
+    int dayIndex = -1;
+};
+
 /// The coins for the nights that the run has survived.
-int NightCoins(bool won);
+int NightCoins(RunOutcome outcome);
 /// Enters the run's special skill and the next chapter in the progress record, as far as they are earned, and saves it.
-RunUnlocks GrantRunUnlocks(bool won);
+RunUnlocks GrantRunUnlocks(RunOutcome outcome);
 
 }  // namespace game

@@ -48,7 +48,7 @@ DifficultySelectionWidget& AddTab(Parent parent, const DifficultyConfig& chapter
 
 /// A line of a list, whose icon goes with it when it is hidden.
 Text& Entry(Parent list, std::string_view icon, float height) {
-    Text& text = Paragraph(list, "", Sized(680, height), 32, kMidLeft);
+    Text& text = Paragraph(list, "", Sized(680, height), kBodyText, kMidLeft);
     Icon(text, icon, Around(kMidLeft, {-42, 0}, {48, 48}));
     return text;
 }
@@ -56,7 +56,7 @@ Text& Entry(Parent list, std::string_view icon, float height) {
 void AddChallenges(Parent block, GamePrepareDifficultySelection& page) {
     Image& panel = Panel(block, Centered(kPanelSize, {-424, kPanelY}));
     SectionTitle(panel, "CHALLENGES", 20, kEmber);
-    LinearLayout& list = Column(panel, Inset(108, 80, 36, 170), 4);
+    LinearLayout& list = Column(panel, Inset(108, 80, 36, 170), 4, kCenter);
     page.nightsToSurviveText = &Entry(list, "moon", 58);
     page.enemyAmountIncrease = &Entry(list, "skull", 58);
     page.enemyHealthIncrease = &Entry(list, "heart", 58);

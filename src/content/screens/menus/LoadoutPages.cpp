@@ -79,7 +79,7 @@ void AddSkillCard(Parent panel, GamePrepareDialog& screen) {
     card.skillImage = &Icon(disc, "", Fill(10));
     card.lockedSprite = IconNamed("padlock");
     card.titleText = &Label(well, "", Inset(140, 16, 20, 162), 40, kMidLeft);
-    card.descriptionText = &Paragraph(well, "", Inset(24, 130, 24, 12), 30, kTopLeft, kMuted);
+    card.descriptionText = &Paragraph(well, "", Inset(24, 130, 24, 12), 32, kTopLeft, kMuted);
     screen.newBadge = &NewBadge(well, At(kTopRight, {-12, 16}, {110, 42}));
 }
 }  // namespace
@@ -123,7 +123,7 @@ void AddLockOverlay(Parent parent, GamePrepareDialog& screen) {
     GameObject& root = *Hidden(Node(screen.lockHolder, "Locked", Centered({400, 420}, {0, -40}))).gameObject;
     auto& overlay = root.Add<GamePreparationLockedWidget>();
     overlay.backgroundCanvasGroup = &Group(root, "Shade", Centered({380, 420}));
-    Box(overlay.backgroundCanvasGroup, Fill(), kBlack, 60).softness = 70;
+    Box(overlay.backgroundCanvasGroup, Fill(), kBlack, Image::kRound).softness = 120;
     overlay.background = &overlay.backgroundCanvasGroup->Rect();
     overlay.padlockAnimation = &Padlock(root, kCenter, {0, -10}, 180, Opened::Vanishes);
     overlay.priceCanvasGroup = &Group(root, "Price", At(kBottom, {0, 4}, {250, 84}));

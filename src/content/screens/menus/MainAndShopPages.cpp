@@ -63,7 +63,7 @@ void AddShopPage(Parent parent, GamePrepareDialog& screen) {
     }
     pack.quantity = Price(well, BottomBand(8, 84), 62).amount;
     pack.quantity->SetNumber(kFreePackCoins);
-    Paragraph(panel, "COIN_PACK_DESCRIPTION", BottomBand(166, 80, 40), 30, kCenter, kMuted);
+    Paragraph(panel, "COIN_PACK_DESCRIPTION", BottomBand(172, 76, 40), 30, kCenter, kMuted);
 
     // A plain button: the pack reports its own click.
     const auto buy = MainButton<Button>(panel, "FreeCoins", "", At(kBottom, {0, 30}, {440, kTouchSize}), "play_ad");

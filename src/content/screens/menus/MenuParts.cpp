@@ -17,7 +17,7 @@ void TreeLine(Parent parent, RandomStream& random, float ground, float height, C
     for (float x = -1260; x < 1260; x += height * random.Range(0.26F, 0.44F)) {
         // Taller towards the sides, which leaves a clearing in the middle.
         const float size = height * random.Range(0.7F, 1.F) * (0.55F + std::abs(x) / 1300);
-        Icon(parent, "menu_pine", At(kBottom, {x, ground - size * 0.14F}, {size, size}), color);
+        Icon(parent, "menu_pine", At(kBottom, {x, ground - size * 0.21F}, {size, size}), color);
     }
     Box(parent, BottomBand(0, ground), color);
 }

@@ -17,7 +17,7 @@ namespace {
 // The tabs place their icons in fixed units, so the bar is drawn large and scaled down.
 constexpr float kTabBarScale = 0.7F;
 constexpr Vec2 kTabSize{256, 184};
-constexpr float kActiveTabHeight = 224;
+constexpr float kActiveTabHeight = 236;
 constexpr float kStepPitch = 124;
 
 void AddStepBar(Parent parent) {
@@ -82,8 +82,8 @@ BottomTab& AddTab(Parent bar, float x, BottomTab::GamePrepareMenuEnum page, std:
     tab.sizeDeltaNormal = kTabSize;
     tab.sizeDeltaActive = {kTabSize.x, kActiveTabHeight};
     tab.menuEnum = page;
-    tab.icon = &Icon(face, icon, Around(kBottom, {0, 90}, {104, 104}));
-    tab.tabName = &Label(face, key, BottomBand(12, 58, 14), 44, kCenter, kAmber);
+    tab.icon = &Icon(face, icon, Around(kBottom, {0, 90}, {122, 122}));
+    tab.tabName = &Label(face, key, BottomBand(6, 54, 14), 42, kCenter, kAmber);
     tab.notiImg = &Hidden(Icon(face, "", At(kTopRight, {-16, -16}, {52, 52}), kAmber));
     tab.notiSprs = {IconNamed("info"), IconNamed("upgrade"), IconNamed("sparkle")};
     return tab;

@@ -13,7 +13,7 @@ namespace game::content::menus {
 using namespace ui;
 
 namespace {
-constexpr float kShownGunLength = 1.9F;
+constexpr float kShownGunLength = 2;
 
 ModelViewer& Studio(Parent parent, const Place& place, Vec3 eye, Vec3 target) {
     RectTransform& frame = Node(parent, "Showcase", place);
@@ -51,7 +51,7 @@ CharacterModelSetter& AddCharacter(GameObject& stand) {
 
 /// The gun, centred and brought to one length whatever its real size, and tilted up a little.
 GameObject& AddGun(GameObject& turntable, const GunConfig& gun) {
-    GameObject& mount = turntable.AddChild(gun.displayName);
+    GameObject& mount = turntable.AddChild("Mount");
     GameObject& model = mount.AddChild("Model", *gun.gunPrefab);
     model.SetActive(true);
     Vec3 lowest{1e6F};
@@ -64,7 +64,7 @@ GameObject& AddGun(GameObject& turntable, const GunConfig& gun) {
         }
     }
     model.SetLocalPosition(-(lowest + highest) / 2.F);
-    mount.SetLocalScale(kShownGunLength / std::max(highest.z - lowest.z, 1.6F * (highest.y - lowest.y)));
+    mount.SetLocalScale(kShownGunLength / std::max(highest.z - lowest.z, 2.3F * (highest.y - lowest.y)));
     mount.SetLocalEuler({-14, -70, 0});
     mount.SetActive(false);
     return mount;
@@ -80,7 +80,7 @@ CharacterModelSetter& CharacterShowcase(Parent parent, const Place& place) {
 }
 
 CharacterModelSetter& CampShowcase(Parent parent, const Place& place) {
-    GameObject& camp = Studio(parent, place, {0, 4.1F, 10.4F}, {0, 0.72F, 0}).gameObject->AddChild("Camp");
+    GameObject& camp = Studio(parent, place, {0, 4.1F, 10.9F}, {0, 0.55F, 0}).gameObject->AddChild("Camp");
     static const AnimationClip swing = Swing(9, 14);
     PlayForever(camp, swing);
     AddModel(camp, CampMesh());
@@ -104,7 +104,7 @@ GunModelSetter& GunShowcase(Parent parent, const Place& place) {
     AddModel(studio, StumpPlinthMesh());
     auto& setter = studio.Add<GunModelSetter>();
     setter.gunContent = &studio.AddChild("Turntable");
-    setter.gunContent->SetLocalPosition({0, 1.3F, 0});
+    setter.gunContent->SetLocalPosition({0, 1.2F, 0});
     for (const GunConfig& gun : App::Database->guns) setter.guns.push_back(&AddGun(*setter.gunContent, gun));
     return setter;
 }

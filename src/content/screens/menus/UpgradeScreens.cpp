@@ -76,7 +76,7 @@ void AddUpgradeScreens(GameObject& canvas) {
 
     auto& gun = Modal<WeaponStatsDialog>(canvas, "WeaponStatsDialog");
     RectTransform& gunFrame = AddCommonParts(gun, "WEAPON_UPGRADES", "Gun");
-    gun.gunModelSetter = &GunShowcase(gunFrame, Centered({700, 640}, {kItemX, 70}));
+    gun.gunModelSetter = &GunShowcase(gunFrame, Centered({700, 640}, {kItemX, 50}));
     gun.weaponTitle = &ItemTitle(gunFrame);
     Image& plate = Panel(gunFrame, Centered({820, 128}, {kItemX, -296}));
     gun.weaponDescriptionText = &Paragraph(plate, "", Inset(28, 12, 28, 12), 30);
