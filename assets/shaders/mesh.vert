@@ -66,8 +66,14 @@ void main() {
     float darkness = max(1.0 - skyColor.g - sunColor.g, 0.15);
     ambient += vec3(0.55, 0.68, 1.0) * (extra.y * darkness * (0.2 + 1.3 * edge * edge));
 
+    // At night the scenery's greens fade, so that the moon can turn it blue and a fire orange.
+    albedo *= albedo;
+    float greenness = max(albedo.g - max(albedo.r, albedo.b), 0.0);
+    float night = clamp((darkness - 0.35) * 2.2, 0.0, 1.0) * lit * max(1.0 - 2.0 * extra.y, 0.0);
+    albedo += vec3(0.12, -0.22, 0.5) * (greenness * night);
+
     vPosition = world;
-    vAlbedo = albedo * albedo;
+    vAlbedo = albedo;
     vNormal = vec4(facing, max(dot(facing, toSun.xyz), 0.0));
     vAmbient = vec4(ambient * lit + glow * 1.15, lit);
     vAdded = vec4(emission.rgb * emission.rgb, tint.a);

@@ -11,9 +11,11 @@ void main() {
     float detail = clamp(1.5 - Depth() / 60.0, 0.0, 1.0);
     float height = (waves.x + waves.y) * 0.3 + (ripples.x + ripples.y) * 0.2;
     float bands = smoothstep(-0.22, -0.16, height) + smoothstep(0.25, 0.31, height);
-    float crest = smoothstep(0.76, 0.8, height + swell.x * 0.08) * detail;
+    // Foam shows as thin arcs that come and go along the highest band.
+    float arc = 0.04 * clamp(swell.x * 0.5 + ripples.y + waves.y * 0.4 - 0.55, 0.0, 1.0);
+    float crest = smoothstep(0.0, 0.015, arc - abs(height - 0.3)) * detail;
     vec3 albedo = vAlbedo * (0.92 + 0.07 * (swell.x + swell.y) + 0.1 * (bands - 1.0) * detail);
-    albedo = mix(albedo, vec3(0.6, 0.8, 0.85), crest * 0.5);
+    albedo = mix(albedo, vec3(0.6, 0.8, 0.85), crest * 0.4);
 
     vec3 light = vAmbient.rgb + sunColor.rgb * (vNormal.w * mix(Sunlight(), 1.0, 0.4)) + LocalLighting(vNormal.xyz);
     vec3 toEye = normalize(eye.xyz - vPosition);

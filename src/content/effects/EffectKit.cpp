@@ -13,7 +13,15 @@ const Mesh* ChipMesh() {
 }
 
 const Mesh* CloudMesh() {
-    return MeshOf("fx/cloud", [](MeshKit& kit) { kit.Blob(kOne * 0.55F, kWhite, 0.06F).Glow(0.12F); });
+    static const Mesh cloud = [] {
+        MeshKit kit;
+        kit.Sphere(0.55F, kWhite, 7, 4).Jitter(0.03F).Glow(0.1F);
+        // Every face is lit almost as if it looked up, or it would pass for a stone.
+        std::vector<Vertex> vertices = kit.Build().Vertices();
+        for (Vertex& vertex : vertices) vertex.normal = Normalized(vertex.normal + kUp * 1.3F);
+        return Mesh(std::move(vertices));
+    }();
+    return &cloud;
 }
 
 const Mesh* FireballMesh() {
@@ -68,6 +76,7 @@ ParticleSystem& Puff(GameObject& parent, Color color, int count, float size) {
                             .growIn = 0.15F,
                             .color = color,
                             .otherColor = color.Scaled(0.85F),
+                            .facing = Facing::Upright,
                             .mesh = CloudMesh()});
 }
 
@@ -224,22 +233,22 @@ Light& LightBurst(GameObject& parent, Color color, float range, float seconds) {
 void Explosion(GameObject& parent, float radius, Color color) {
     Scorch(parent, palette::kCharcoal, radius * 1.5F, 2);
     ShockRing(parent, Paler(color, 0.4F), radius * 2.4F);
-    Emitter(parent, {.burst = 11,
+    Emitter(parent, {.burst = 16,
                      .radius = 0.2F * radius,
                      .spread = 95,
-                     .speed = Between{2, 5} * radius,
+                     .speed = Between{2.5F, 6.5F} * radius,
                      .lifetime = {0.3F, 0.5F},
                      .gravity = -0.4F,
                      .drag = 7,
                      .spin = {40, 160},
-                     .size = Between{0.45F, 0.8F} * radius,
+                     .size = Between{0.5F, 0.9F} * radius,
                      .endSize = 0,
                      .growIn = 0.15F,
                      .color = Paler(Lerp(color, palette::kFlame, 0.7F), 0.35F),
                      .otherColor = color,
                      .endColor = Color{color.r * 0.85F, color.g * color.g * 0.7F, color.b * color.b * 0.8F},
                      .mesh = FireballMesh()});
-    ParticleSystem& smoke = Delayed(Puff(parent, palette::kSmoke, 8, radius * 1.2F), 0.12F);
+    ParticleSystem& smoke = Delayed(Puff(parent, palette::kSmoke, 9, radius * 1.5F), 0.12F);
     smoke.style.lifetime = {0.7F, 1.2F};
     smoke.style.gravity = -0.7F;
     Aim(Sparks(parent, color, 16, radius * 1.1F), kUp, 85);
