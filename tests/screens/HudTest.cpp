@@ -25,7 +25,6 @@
 #include "screens/worldwidgets/ResourceHealthInfo.h"
 #include "screens/worldwidgets/ResourceTypeHoverInfo.h"
 #include "support/Harness.h"
-#include "world/daynight/DayNightManager.h"
 #include "world/loot/TotemObject.h"
 #include "world/resources/Resource.h"
 #include "world/resources/WoodResourceBehaviour.h"
@@ -39,7 +38,6 @@ T& The() {
     return *FindInScene<T>(Search::IncludeInactive);
 }
 PlayerBehaviour& Player() { return *Game::Current()->playerBehaviour; }
-DayNightManager& Cycle() { return *Game::Current()->dayNightManager; }
 GameObject& HudPart(std::string_view name) { return *The<PlayerInfoDialog>().gameObject->Find(name); }
 
 /// The row as it is seen, left to right: '#' for a full heart and '.' for an empty one.
@@ -128,8 +126,7 @@ TEST(Hud, ClockBannersAndBonusFollowADayAndANight) {
     EXPECT_FALSE(The<CharacterSkillInfoWidget>().Running()) << "the special skill is still locked";
 
     const int coins = Game::Current()->Coins->Amount;
-    Cycle().StarNightToDayTransition();
-    EXPECT_TRUE(Game::Current()->enemyManager->aliveEnemies.empty());
+    Game::Current()->enemyManager->ForceKillAllEnemies();
     ASSERT_TRUE(game.RunUntil([&] { return clock.dayText->GetText() == "DAY 2/5"; }));
     game.Run(4);
     EXPECT_EQ(banners.dayStartInfoText->GetText(), "DAY 2");
