@@ -22,10 +22,14 @@
 #include "screens/pause/PauseDialog.h"
 #include "screens/prompts/ResourceInfoWidget.h"
 #include "screens/prompts/TotemWidget.h"
+#include "screens/worldwidgets/ResourceAdditionGroupInfo.h"
+#include "screens/worldwidgets/ResourceFloatingInfo.h"
 #include "screens/worldwidgets/ResourceHealthInfo.h"
 #include "screens/worldwidgets/ResourceTypeHoverInfo.h"
+#include "screens/worldwidgets/WorldDialog.h"
 #include "support/Harness.h"
 #include "world/loot/TotemObject.h"
+#include "world/resources/CampfireBehaviour.h"
 #include "world/resources/Resource.h"
 #include "world/resources/WoodResourceBehaviour.h"
 #include "world/skilltree/UpgradeDialog.h"
@@ -223,6 +227,24 @@ TEST(WorldWidgets, ANodesBarFollowsItsHealthAndLetsGoWhenItFalls) {
     game.Run(0.7F);
     EXPECT_FALSE(tree.healthInfo);
     EXPECT_FALSE(bar->Running());
+}
+
+TEST(WorldWidgets, GainTextsTakeSpotsOfTheirOwnAndGiveThemBack) {
+    Harness game;
+    game.StartRun();
+    const auto& spots = Game::Current()->campfire->resourceAdditionGroupInfo->possiblePositions;
+    const auto freeSpots = [&spots] { return size_t(std::ranges::count(spots, true, &ResourceInfoSpot::isEmpty)); };
+    for (size_t shown = 1; shown <= spots.size() + 1; ++shown) {
+        The<WorldDialog>().ShowResourceAdditionText(1, Game::Current()->Wood->sprite);
+        EXPECT_EQ(freeSpots(), spots.size() - std::min(shown, spots.size()));
+    }
+    App::PauseGame();
+    game.Run(2);
+    EXPECT_EQ(freeSpots(), 0U);
+    App::ResumeGame();
+    game.Run(1.3F);
+    EXPECT_EQ(freeSpots(), spots.size());
+    EXPECT_FALSE(FindInScene<ResourceFloatingInfo>());
 }
 
 TEST(WorldWidgets, AShrineRefusesThePoorAndSellsOnceForAFullHold) {

@@ -170,11 +170,12 @@ SHOTS(tutorial) {
     game.Press(Control::KeyEscape);
     game.Run(3.5F);
     studio.Shoot("clock");
+    game.Run(8);
 
     game.RunUntil([] { return Run().dayNightManager->DayIndex == 0; });
     Run().dayNightManager->StartNight();
     ShootPages<FirstNightTutorialDialog>(studio, game, "night");
-    game.RunUntil([] { return !Run().enemyManager->aliveEnemies.empty(); });
+    game.Run(5);
     Run().enemyManager->ForceKillAllEnemies();
     ShootPages<ChunkUnlockTutorialDialog>(studio, game, "tile");
     game.Run(0.6F);

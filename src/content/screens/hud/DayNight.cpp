@@ -88,7 +88,7 @@ void AddClock(Parent hud) {
 
 void AddBanners(GameObject& canvas) {
     auto& dialog = Overlay<DayNightInfoDialog>(canvas, "DayNightInfoDialog");
-    RectTransform& belowClock = Node(dialog, "Banners", Inset(0, 70, 0, 0));
+    RectTransform& belowClock = Node(dialog, "Banners", Inset(0, 30, 0, 0));
     const Banner night = AddBanner(belowClock, "moon", "NIGHT_BANNER_MOTTO", kFrost);
     dialog.nightCanvasGroup = night.group;
     dialog.nightRectTransform = &night.group->Rect();

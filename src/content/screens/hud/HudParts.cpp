@@ -27,7 +27,7 @@ Text& PillLabel(Parent pill, std::string_view key, float widest, float size) {
 
 LinearLayout& HoldHint(Parent parent, std::string_view key, const Place& place) {
     LinearLayout& pill = Pill(parent, place);
-    Prompt(pill, &Actions().submitInputAction, Sized(48, 48), "hud_collect");
+    Prompt(pill, &Actions().submitInputAction, Sized(64, 46), "hud_collect");
     PillLabel(pill, key, 420);
     return pill;
 }

@@ -19,7 +19,7 @@ void BuildNodeHealth(GameObject& root) {
     // The widget scales it by 40 to 60.
     widget.highlighter->Add<Decal>(SpriteShape::Ring, Vec2{0.046F, 0.046F}, kCream.WithAlpha(0.75F)).thickness = 0.09F;
 
-    widget.canvasGroup = &Group(root, "Bar", Centered({168, 38}), 0);
+    widget.canvasGroup = &Group(root, "Bar", Centered({184, 44}), 0);
     widget.healthInfoRectTransform = &widget.canvasGroup->Rect();
     Image& track = Box(widget.canvasGroup, Fill(), kNavy, Image::kRound);
     track.shadowColor = kNight.WithAlpha(0.4F);
@@ -27,7 +27,7 @@ void BuildNodeHealth(GameObject& root) {
     widget.progressImage = &Box(track, Fill(5), kEmber, Image::kRound);
     widget.progressImage->gradient = kWhite.Scaled(0.8F);
     widget.progressGhostImage->fill = widget.progressImage->fill = Image::Fill::FromLeft;
-    widget.healthInfoText = &WorldText(track, "", Fill(-2), kSmallText);
+    widget.healthInfoText = &WorldText(track, "", Fill(), 30);
 
     RectTransform& above = Node(widget.canvasGroup, "Above", Around(kTop, {0, 20}, {0, 0}));
     above.gameObject->SetLocalScale(2);
@@ -38,10 +38,12 @@ void BuildNodeHealth(GameObject& root) {
 
 void BuildNodeIcon(GameObject& root) {
     auto& widget = root.Add<ResourceTypeHoverInfo>();
-    widget.rectTransform = &Shape(root, Centered({58, 58}));
+    widget.rectTransform = &Shape(root, Centered({62, 62}));
     widget.canvasGroup = &root.Add<CanvasGroup>(0.F);
-    Chip(root, Fill());
-    widget.resourceImage = &Icon(root, "wood", Fill(8));
+    Image& disc = Box(root, Fill(), kSlate, Image::kRound);
+    disc.outlineWidth = 3;
+    disc.outlineColor = kCream;
+    widget.resourceImage = &Icon(root, "wood", Fill(9));
 }
 
 void AddNodeOverlay(GameObject& canvas) {
@@ -62,13 +64,14 @@ void AddDamageOverlay(GameObject& canvas) {
     dialog.frostImage = &ScreenRim(dialog, "hud_frost", kWhite);
     dialog.damageOutlineImage = &ScreenRim(dialog, "hud_vignette", Color::Hex(0xE01E1E));
     dialog.damageDirectionRect = &Node(dialog, "Direction", Centered({0, 0}));
-    dialog.damageDirectionImage = &Icon(dialog.damageDirectionRect, "hud_hit_arrow", Centered({84, 84}, {130, 0}), kBad.WithAlpha(0));
+    dialog.damageDirectionImage =
+        &Icon(dialog.damageDirectionRect, "hud_hit_arrow", Centered({84, 84}, {130, 0}), kBad.WithAlpha(0));
 }
 
 Image& CrosshairArm(Parent crosshair, Vec2 outward) {
-    const Vec2 size = outward.x != 0 ? Vec2{11, 4.5F} : Vec2{4.5F, 11};
+    const Vec2 size = outward.x != 0 ? Vec2{12, 5.5F} : Vec2{5.5F, 12};
     Image& arm = Box(crosshair, Centered(size, outward * MouseCursorDialog::kArmDistance), kWhite, 2);
-    arm.outlineWidth = 1;
+    arm.outlineWidth = 0.9F;
     arm.outlineColor = kNight;
     return arm;
 }

@@ -1,3 +1,4 @@
+#include "app/run/Helper.h"
 #include "content/screens/hud/HudParts.h"
 #include "screens/prompts/MapChunkWidget.h"
 #include "screens/prompts/ResourceInfoWidget.h"
@@ -12,6 +13,28 @@ using namespace ui;
 
 constexpr float kCoverTop = 0.36F;   // world units, with a little clearance
 constexpr float kTileAcross = 8.6F;  // world units from corner to corner, inside the cover's rim
+
+/// Fades a price out while it lies behind the HUD, where it would read as one of the counters.
+class ClearOfHud : public Component {
+public:
+    ClearOfHud(CanvasGroup& faded, const MapChunkWidget& owner) : group(&faded), prompt(&owner) {}
+
+    void OnLateFrame() override {
+        constexpr float kFadeWidth = 50;
+        const Vec2 half = Canvas::ScreenSize() / 2.F;
+        const Vec2 point = Helper::ConvertWorldPositionToCanvasAnchorPosition(Position());
+        const float fromTop = half.y - point.y;
+        const float fromSide = half.x - std::abs(point.x);
+        const float pastColumns = std::max(fromSide - 290, fromTop - 470);
+        const float pastClock = std::max(std::abs(point.x) - 170, fromTop - 270);
+        const float clearance = std::min({fromTop - 160, pastColumns, pastClock});
+        group->alpha = prompt->unlockTextGameObject->ActiveSelf() ? 1 : Clamp01(clearance / kFadeWidth);
+    }
+
+private:
+    CanvasGroup* group;
+    const MapChunkWidget* prompt;
+};
 
 /// The hexagons that lie on the cover.
 void AddTileHighlight(MapChunkWidget& widget) {
@@ -40,6 +63,7 @@ void BuildTilePrompt(GameObject& root) {
 
     RectTransform& sign = Node(root, "Sign", Centered({0, 0}, {0, (kCoverTop + 0.3F) / kWorldUiScale}));
     FaceCameras(*sign.gameObject);
+    sign.gameObject->Add<ClearOfHud>(sign.gameObject->Add<CanvasGroup>(), widget);
     RectTransform& regular = Node(sign, "Regular", Centered({0, 0}));
     widget.regularChunkContent = regular.gameObject;
     Image& tag = Chip(regular, Centered({168, 76}));

@@ -86,7 +86,7 @@ void BuildDropPrompt(GameObject& root) {
     widget.canvasGroup = &Group(root, "Text", Centered({0, 0}, {0, 80}));
     widget.textRectTransform = &widget.canvasGroup->Rect();
     LinearLayout& pill = Pill(widget.canvasGroup, Sized(200, 58));
-    Prompt(pill, &Actions().submitInputAction, Sized(42, 42), "hud_collect");
+    Prompt(pill, &Actions().submitInputAction, Sized(58, 42), "hud_collect");
     PillLabel(pill, "GRAB_RESOURCE", 240);
 }
 

@@ -6,7 +6,7 @@ namespace game::content {
 
 /// The movement hint and the six pages, all closed. They belong over the HUD and under the skill tree.
 void AddTutorialPages(GameObject& canvas);
-/// The three signs that stand in the world.
-void AddTutorialSigns(GameObject& worldCanvas);
+/// The three signs that stand in the world, and the arrows that lead to them.
+void AddTutorialSigns(GameObject& worldCanvas, GameObject& screenCanvas);
 
 }  // namespace game::content

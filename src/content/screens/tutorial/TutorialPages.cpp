@@ -26,7 +26,8 @@ GameObject* AddStage(Parent panel, const std::string& picture, int index, int co
     Icon(stage, picture, Fill());
     Frame(stage, Fill(-2), kSteel, 4, 30);
     LinearLayout& dots = Row(stage, Around(kBottom, {0, -28}, {200, 16}), 12);
-    for (int i = 0; i < count; ++i) Box(dots, Sized(i == index ? 44 : 16, 16), i == index ? kAmber : kSteel, Image::kRound);
+    for (int i = 0; i < count; ++i)
+        Box(dots, Sized(i == index ? 44 : 16, 16), i == index ? kAmber : kSteel, Image::kRound);
     return stage.gameObject;
 }
 
@@ -68,7 +69,13 @@ void AddKeyCross(Parent parent) {
 
 /// A stick's base with a knob that goes round it; returns the knob.
 RectTransform& AddCirclingStick(Parent parent) {
-    static const AnimationClip circle = AnimationClip("Circle", 2.4F, Wrap::Loop).Offset("Knob", {{0, kZero}, {0.4F, {30, 8, 0}}, {0.9F, {0, 30, 0}}, {1.4F, {-30, 0, 0}}, {1.9F, {0, -24, 0}}, {2.4F, kZero}});
+    static const AnimationClip circle = AnimationClip("Circle", 2.4F, Wrap::Loop)
+                                            .Offset("Knob", {{0, kZero},
+                                                             {0.4F, {30, 8, 0}},
+                                                             {0.9F, {0, 30, 0}},
+                                                             {1.4F, {-30, 0, 0}},
+                                                             {1.9F, {0, -24, 0}},
+                                                             {2.4F, kZero}});
     Image& base = Box(parent, Centered({128, 128}), kSlate, Image::kRound);
     base.outlineWidth = 4;
     base.outlineColor = kSteel;
@@ -118,10 +125,12 @@ void AddTutorialPages(GameObject& canvas) {
     AddPages<WoodHarvestTutorialDialog>(canvas, "WoodHarvestTutorialDialog", "TUTORIAL_WOOD_TITLE", "wood");
     AddPages<StoneHarvestTutorialDialog>(canvas, "StoneHarvestTutorialDialog", "TUTORIAL_ROCK_TITLE", "stone");
     AddBackpackPage(canvas);
-    auto& night = AddPages<FirstNightTutorialDialog>(canvas, "FirstNightTutorialDialog", "TUTORIAL_NIGHT_TITLE", "night");
+    auto& night =
+        AddPages<FirstNightTutorialDialog>(canvas, "FirstNightTutorialDialog", "TUTORIAL_NIGHT_TITLE", "night");
     AddGunControls(night.stageVisuals[1]);
-    auto& tile = AddPages<ChunkUnlockTutorialDialog>(canvas, "ChunkUnlockTutorialDialog", "TUTORIAL_CHUNK_TITLE", "tile");
-    HoldHint(tile.stageVisuals[1], "HOLD_TO_UNLOCK", At(kTop, {0, -16}, {300, 64}));
+    auto& tile =
+        AddPages<ChunkUnlockTutorialDialog>(canvas, "ChunkUnlockTutorialDialog", "TUTORIAL_CHUNK_TITLE", "tile");
+    HoldHint(tile.stageVisuals[1], "HOLD_TO_UNLOCK", At(kTopLeft, {20, -20}, {300, 64}));
     AddPages<ChestTutorialDialog>(canvas, "ChestTutorialDialog", "TUTORIAL_CHEST_TITLE", "chest");
 }
 

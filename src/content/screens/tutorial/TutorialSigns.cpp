@@ -1,3 +1,4 @@
+#include "app/run/Helper.h"
 #include "content/screens/hud/HudParts.h"
 #include "content/screens/tutorial/Tutorial.h"
 #include "engine/animation/ClipPlayer.h"
@@ -11,7 +12,8 @@ using namespace ui;
 
 /// A label over a bobbing arrow, whose tip is `height` canvas units up. Returns the label.
 Text& AddSign(TutorialMarker& marker, float height) {
-    static const AnimationClip bob = AnimationClip("Bob", 0.9F, Wrap::Loop).Offset("Arrow", {{0, kZero}, {0.45F, {0, -18, 0}}, {0.9F, kZero}});
+    static const AnimationClip bob =
+        AnimationClip("Bob", 0.9F, Wrap::Loop).Offset("Arrow", {{0, kZero}, {0.45F, {0, -18, 0}}, {0.9F, kZero}});
     marker.canvasGroup = &Group(marker, "Sign", Centered({0, 0}), 0);
     marker.rectTransform = &marker.canvasGroup->Rect();
     marker.popupRectTransform = &Node(marker.canvasGroup, "Popup", Centered({0, 0}, {0, height}));
@@ -25,7 +27,8 @@ Text& AddSign(TutorialMarker& marker, float height) {
 
 /// A ring that pulses on the ground round the sign's foot.
 GameObject* AddGroundRing(Parent marker) {
-    static const AnimationClip pulse = AnimationClip("Pulse", 0.9F, Wrap::Loop).UniformScale("Ring", {{0, 1}, {0.45F, 1.14F}, {0.9F, 1}});
+    static const AnimationClip pulse =
+        AnimationClip("Pulse", 0.9F, Wrap::Loop).UniformScale("Ring", {{0, 1}, {0.45F, 1.14F}, {0.9F, 1}});
     GameObject& effect = marker->AddChild("Effect");
     effect.SetActive(false);
     effect.SetLocalScale(1 / kWorldUiScale);
@@ -36,23 +39,54 @@ GameObject* AddGroundRing(Parent marker) {
     return &effect;
 }
 
+/// An arrow on the screen that points the way to a sign which is out of view.
+class Wayfinder : public Component {
+public:
+    Wayfinder(CanvasGroup& shown, const TutorialMarker& followed) : arrow(&shown), marker(&followed) {}
+
+    void OnLateFrame() override {
+        arrow->alpha = 0;
+        if (marker->canvasGroup->alpha == 0) return;
+        const Vec2 point = Helper::ConvertWorldPositionToCanvasAnchorPosition(marker->Position());
+        const Vec2 reach = glm::abs(point) / (Canvas::ScreenSize() / 2.F - kInset);
+        const float beyond = std::max(reach.x, reach.y);  // 1 on the inset frame
+        if (beyond <= 1) return;
+        arrow->alpha = marker->canvasGroup->alpha * Clamp01((beyond - 1.15F) * 10);
+        arrow->Rect().SetAnchoredPosition(point / beyond);
+        arrow->gameObject->SetLocalEuler({0, 0, std::atan2(point.y, point.x) * kToDegrees + 90});
+    }
+    void OnDisable() override {
+        if (arrow) arrow->alpha = 0;
+    }
+
+private:
+    static constexpr Vec2 kInset{300, 200};  // keeps the arrow clear of the HUD
+    Ref<CanvasGroup> arrow;
+    const TutorialMarker* marker;
+};
+
 template <class T>
-T& AddMarker(GameObject& canvas, std::string name) {
-    return Node(canvas, std::move(name), Centered({0, 0})).gameObject->Add<T>();
+T& AddMarker(GameObject& worldCanvas, GameObject& screenCanvas, const std::string& name) {
+    T& marker = Node(worldCanvas, name, Centered({0, 0})).gameObject->Add<T>();
+    CanvasGroup& arrow = Group(screenCanvas, name + "Arrow", Centered({104, 104}), 0);
+    Icon(arrow, "hud_pointer", Fill());
+    marker.gameObject->template Add<Wayfinder>(arrow, marker);
+    return marker;
 }
 
 }  // namespace
 
-void AddTutorialSigns(GameObject& worldCanvas) {
-    auto& highlight = AddMarker<TutorialResourceHighlight>(worldCanvas, "TutorialResourceHighlight");
-    highlight.infoText = &AddSign(highlight, 220);
+void AddTutorialSigns(GameObject& worldCanvas, GameObject& screenCanvas) {
+    auto& highlight = AddMarker<TutorialResourceHighlight>(worldCanvas, screenCanvas, "TutorialResourceHighlight");
+    highlight.infoText = &AddSign(highlight, 150);
     highlight.effectTransform = AddGroundRing(highlight);
 
-    auto& collect = AddMarker<CollectResourceTutorialWidget>(worldCanvas, "CollectResourceTutorialWidget");
+    auto& collect =
+        AddMarker<CollectResourceTutorialWidget>(worldCanvas, screenCanvas, "CollectResourceTutorialWidget");
     collect.infoText = &AddSign(collect, 140);
     collect.effectTransform = AddGroundRing(collect);
 
-    auto& tile = AddMarker<ChunkUnlockTutorialWidget>(worldCanvas, "ChunkUnlockTutorialWidget");
+    auto& tile = AddMarker<ChunkUnlockTutorialWidget>(worldCanvas, screenCanvas, "ChunkUnlockTutorialWidget");
     AddSign(tile, 90).SetKey("TUTORIAL_UNLOCK_THIS_TILE");
 }
 
