@@ -63,7 +63,9 @@ SHOTS(prerun) {
     ShootAfter(studio, game, {KeyEscape, KeyEnter}, "gun");
     ShootAfter(studio, game, {KeyTab}, "gun_upgrades", 0.5F);
     ShootAfter(studio, game, {KeyEscape, KeyDown}, "gun_locked");
-    ShootAfter(studio, game, {KeyUp, KeyEnter}, "chapter_first");
+    ShootAfter(studio, game, {KeyRight}, "gun_long", 0.4F);
+    ShootAfter(studio, game, {KeyDown}, "gun_wide", 2);
+    ShootAfter(studio, game, {KeyUp, KeyUp, KeyEnter}, "chapter_first");
     ShootAfter(studio, game, {KeyQ}, "chapter_locked");
     ShootAfter(studio, game, {KeyQ, KeyQ, KeyQ, KeyQ}, "chapter");
 }

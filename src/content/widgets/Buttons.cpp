@@ -102,6 +102,8 @@ ButtonLook Dress(Selectable& control, ButtonStyle style, std::string_view key, s
     if (!icon.empty()) {
         const Place place = labelled ? Around(kMidLeft, {side * 0.55F, 0}, Vec2(side * 0.56F)) : Fill(side * 0.22F);
         look.icon = &Icon(look.body, icon, place);
+        // These two are plain cream shapes, which amber would swallow.
+        if (style == ButtonStyle::Main && (icon == "play" || icon == "check")) look.icon->color = kInk;
     }
     if (labelled) {
         const float margin = side * 0.2F;

@@ -103,8 +103,8 @@ const Mesh* CampMesh() {
         Turf(kit, 2.75F, 1.2F);
         Turf(kit, 1.5F, 0.9F).At(2.75F, -0.2F, -0.9F);
         Turf(kit, 1.35F, 0.8F).At(-2.9F, -0.28F, -0.7F);
-        kit.Disc(1.25F, kSand, 9).Jitter(0.004F).Scale({1.3F, 1, 0.75F}).At(-0.6F, 0.006F, 1.05F);
-        Tent(kit).Rotate(0, -28, 0).At(1.3F, 0, -0.75F);
+        kit.Disc(1.25F, kSand, 9).Jitter(0.004F).Scale({1.3F, 1, 0.75F}).At(-0.35F, 0.006F, 1.05F);
+        Tent(kit).Rotate(0, -28, 0).At(1.3F, 0, -0.95F);
         FirePit(kit);
         Pine(kit, {-0.9F, 0, -1.6F}, 2.9F);
         Pine(kit, {-1.85F, 0, -0.7F}, 2.1F);
@@ -112,7 +112,7 @@ const Mesh* CampMesh() {
         Pine(kit, {3.1F, -0.2F, -1.3F}, 2.8F);
         kit.Rock({0.5F, 0.45F, 0.42F}, kRock, 1).At(3.2F, -0.05F, -0.15F);
         kit.Rock({0.25F, 0.2F, 0.22F}, kRockDark).At(-3.2F, -0.2F, 0.05F);
-        for (const Vec3& log : {Vec3{1.55F, 0.12F, 0.9F}, {1.8F, 0.12F, 0.82F}, {1.68F, 0.33F, 0.86F}}) {
+        for (const Vec3& log : {Vec3{1.25F, 0.12F, 0.7F}, {1.5F, 0.12F, 0.62F}, {1.38F, 0.33F, 0.66F}}) {
             kit.Cylinder(0.13F, 0.75F, kBark, 6)
                 .PaintTop(kWoodLight, 0.95F)
                 .Rotate(90, 20, 0)

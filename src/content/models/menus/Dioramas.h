@@ -5,7 +5,7 @@
 // What the models of the menus stand on. The ground lies at y = 0, and each is seen from +z.
 namespace game::content {
 
-inline constexpr Vec3 kCampFirePlace{-1.55F, 0, 1.15F};
+inline constexpr Vec3 kCampFirePlace{-1.25F, 0, 1.1F};
 
 const Mesh* PlinthMesh();
 const Mesh* StumpPlinthMesh();

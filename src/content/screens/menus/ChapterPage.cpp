@@ -48,7 +48,7 @@ DifficultySelectionWidget& AddTab(Parent parent, const DifficultyConfig& chapter
 
 /// A line of a list, whose icon goes with it when it is hidden.
 Text& Entry(Parent list, std::string_view icon, float height) {
-    Text& text = Paragraph(list, "", Sized(680, height), kBodyText, kMidLeft);
+    Text& text = Paragraph(list, "", Sized(680, height), 32, kMidLeft);
     Icon(text, icon, Around(kMidLeft, {-42, 0}, {48, 48}));
     return text;
 }
