@@ -229,7 +229,8 @@ TEST_F(Interface, AScopeKeepsTheSelectionAndHandsItBack) {
 TEST_F(Interface, TwoFingersWorkTheStickAndAButton) {
     InputAction fire("Fire");
     const FloatingJoystick& stick = Joystick(canvas, Fill());
-    const OnScreenButton& button = *ActionButton(canvas, "Fire", &fire, "", At(kBottomRight, {0, 0}, {200, 200})).button;
+    const OnScreenButton& button =
+        *ActionButton(canvas, "Fire", &fire, "", At(kBottomRight, {0, 0}, {200, 200})).button;
     game.Push({.kind = MouseMoved, .value = {200, 200}});
     game.Hold(MouseLeft);
     game.Step();
@@ -286,8 +287,8 @@ float PaintedArea(Brush& brush) {
 TEST_F(Interface, FillsCoverTheirShareInOneDrawCall) {
     Brush brush;
     Image& image = Icon(canvas, "glow", Sized(200, 200));
-    for (const auto fill : {Image::Fill::FromLeft, Image::Fill::FromTop, Image::Fill::Clockwise,
-                            Image::Fill::CounterClockwise}) {
+    for (const auto fill :
+         {Image::Fill::FromLeft, Image::Fill::FromTop, Image::Fill::Clockwise, Image::Fill::CounterClockwise}) {
         for (const float amount : {0.F, 0.125F, 0.5F, 0.875F, 1.F}) {
             image.fill = fill;
             image.fillAmount = amount;
@@ -308,7 +309,7 @@ TEST_F(Interface, EveryIconDrawsAndAFullAtlasStartsAfresh) {
     }
     Brush brush;
     Image& image = Icon(canvas, "", Sized(1000, 1000));
-    for (const char* name : {"plus", "close", "check", "back", "next", "pause"}) {  // the atlas holds four
+    for (const char* name : {"play", "close", "check", "back", "next", "pause"}) {  // the atlas holds four
         image.sprite = IconNamed(name);
         EXPECT_NEAR(PaintedArea(brush), 1e6F, 100) << name;
     }

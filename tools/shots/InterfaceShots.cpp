@@ -1,3 +1,4 @@
+#include "app/controls/CustomZTestUI.h"
 #include "app/frame/App.h"
 #include "app/frame/LoadingCurtain.h"
 #include "content/widgets/Buttons.h"
@@ -109,6 +110,20 @@ SHOTS(interface_languages) {
         RectTransform& line = Node(column, code, Sized(1700, 78));
         Value(line, code, LeftBand(0, 160), kSmallText, kMidLeft, kAmber);
         Value(line, text, Inset(170, 0, 0, 0), 50, kMidLeft).language = code;
+    }
+    stage.Step();
+    studio.Shoot();
+}
+
+// Both signs stand half sunk into the lawn.
+SHOTS(interface_world_signs) {
+    Harness& stage = studio.Stage();
+    studio.Look(kZero, 9, 30);
+    Canvas& canvas = WorldCanvas(Harness::Root(), "Signs");
+    for (const bool overlay : {false, true}) {
+        Image& sign = Box(canvas, Centered({380, 240}, {overlay ? 220 : -220, 0}), kNavy, kPanelRadius);
+        sign.gameObject->Add<CustomZTestUI>().SetOverlay(overlay);
+        Value(sign, overlay ? "Over scenery" : "Among scenery", TopBand(20, 80), 48);
     }
     stage.Step();
     studio.Shoot();

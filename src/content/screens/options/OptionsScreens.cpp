@@ -45,13 +45,13 @@ void AddMainPage(GameObject& canvas) {
     constexpr float kWidth = 680;
     const auto [dialog, body] = AddPage<MainOptionsDialog>(canvas, "OPTIONS", RowsSize(4, kWidth));
     auto& rows = ui::Column(body, ui::Fill(), kGap);
-    const auto button = [&rows](const char* name, std::string_view key) {
-        return ui::SecondaryButton(rows, name, key, ui::Sized(kWidth, kOptionRowSize.y));
+    const auto button = [&rows](const char* name, std::string_view key, std::string_view icon) {
+        return ui::SecondaryButton(rows, name, key, ui::Sized(kWidth, kOptionRowSize.y), icon);
     };
-    dialog.defaultItemSelection = dialog.graphicsButton = button("Graphics", "GRAPHICS");
-    dialog.audioButton = button("Audio", "AUDIO");
-    dialog.controlsButton = button("Controls", "CONTROLS");
-    dialog.languageButton = button("Language", "LANGUAGE");
+    dialog.defaultItemSelection = dialog.graphicsButton = button("Graphics", "GRAPHICS", "monitor");
+    dialog.audioButton = button("Audio", "AUDIO", "speaker");
+    dialog.controlsButton = button("Controls", "CONTROLS", "gamepad");
+    dialog.languageButton = button("Language", "LANGUAGE", "globe");
 }
 
 void AddVideoPage(GameObject& canvas) {
