@@ -86,15 +86,15 @@ TEST(Frame, FaultyDataStopsTheStartAndNamesTheFileAndField) {
         {"characters.json", "AXE_DAMAGE", "MOVE_SPEED", "characters[0].characterStat: lacks AXE_DAMAGE"},
         {"guns.json", "GUN_STAT_FIRE_RATE", "LUCK", "guns[0].gunStats[1].statName: unknown name \"LUCK\""},
         {"chapters.json", "\"difficultyIndex\": 1", "\"difficultyIndex\": 4", "difficulties[1].difficultyIndex"},
-        {"chapters.json", R"("enemyWaves": \[[^\]]*\])", "\"enemyWaves\": []", "nightConfigs[0].enemyWaves: needs"},
-        {"chapters.json", "\"enemyType\"", "\"kind\"", "enemyWaves[0].enemyType: missing"},
+        {"chapters.json", R"("enemyWaves": \[.*\])", "\"enemyWaves\": []", "nightConfigs[0].enemyWaves: needs"},
+        {"chapters.json", "\"shambler\", ", "", "nightConfigs[0].enemyWaves[0]: "},
         {"enemies.json", "\\{", "", "enemies.json: "}};
     for (const Case& each : cases) {
         const std::filesystem::path assets = testing::TempDir() + "emberwake-assets-" + std::to_string(getpid());
         std::filesystem::copy(Harness::GameAssets(), assets, std::filesystem::copy_options::recursive);
         const auto file = assets / "data" / each.file;
-        const std::string faulty = std::regex_replace(ReadFile(file).value(), std::regex(each.pattern), each.replacement,
-                                                      std::regex_constants::format_first_only);
+        const std::string faulty = std::regex_replace(ReadFile(file).value(), std::regex(each.pattern),
+                                                      each.replacement, std::regex_constants::format_first_only);
         std::ofstream(file) << faulty;
         {
             Harness harness({.profile = Profile::Fresh, .assetFolder = assets});

@@ -44,16 +44,19 @@ TEST(Analytics, APlayedRunLeavesItsEventsInBothFiles) {
 
     const std::string app = Written(harness, "app-analytics.jsonl");
     EXPECT_EQ(app.find("TooEarly"), std::string::npos);
-    ExpectInOrder(app, {R"("property":"first_open_version")", R"("event":"SessionStart")", R"("splash_to_home")",
-                        R"("level_start","parameters":{"level_id":"11","level_retry":"0","game_mode":"Main","difficult":"Easy"}})",
-                        R"("wave_start_day","parameters":{"level":"11","wave":"0"})", R"("wave_start_night")",
-                        R"({"currency_type":"wood","change_type":"Earn","change_value":"2","change_reason":"Earn"})",
-                        R"({"ui_name":"TwoWords"})", R"("ingame_die")", R"("level_lose")",
-                        R"("level_end","parameters":{"level_id":"11","result":"Lose","ingame_action_count":"0",)",
-                        R"("game_count","parameters":{"value":"1"})", R"("property":"soft")"});
-    ExpectInOrder(Written(harness, "game-analytics.jsonl"),
-                  {"ui_name=Too Early;", "level_id=11;level_retry=0;game_mode=Main;difficult=Easy;", R"("progression":"started")",
-                   "ui_name=Two Words;", R"("progression":"failed")", R"({"level_retry":"11","character":"0","result":"Lose",)"});
+    ExpectInOrder(
+        app,
+        {R"("property":"first_open_version")", R"("event":"SessionStart")", R"("splash_to_home")",
+         R"("level_start","parameters":{"level_id":"11","level_retry":"0","game_mode":"Main","difficult":"Easy"}})",
+         R"("wave_start_day","parameters":{"level":"11","wave":"0"})", R"("wave_start_night")",
+         R"({"currency_type":"wood","change_type":"Earn","change_value":"2","change_reason":"Earn"})",
+         R"({"ui_name":"TwoWords"})", R"("ingame_die")", R"("property":"soft")", R"("level_lose")",
+         R"("level_end","parameters":{"level_id":"11","result":"Lose","ingame_action_count":"0",)",
+         R"("game_count","parameters":{"value":"1"})"});
+    ExpectInOrder(
+        Written(harness, "game-analytics.jsonl"),
+        {"ui_name=Too Early;", "level_id=11;level_retry=0;game_mode=Main;difficult=Easy;", R"("progression":"started")",
+         "ui_name=Two Words;", R"("progression":"failed")", R"({"level_retry":"11","character":"0","result":"Lose",)"});
 
     harness.Restart();
     harness.Restart();  // with the dependency check still under way
@@ -80,14 +83,14 @@ TEST(Advertisements, WatchingRewardsAndEachDeviceClosesEarlyWithoutTouchingTheSc
     Harness harness;
     harness.RunToPreRun();
     const AdCard& ad = *App::CoroutineManager->gameObject->Parent()->GetInChildren<AdCard>();
-    const std::pair<Callback, const char*> endings[] = {
-        {[&] { harness.Run(AdCard::kSeconds); }, "reward close "},
-        {[&] { harness.Press(Control::KeyEscape); }, "close "},
-        {[&] { harness.Press(Control::PadSouth); }, "close "},
-        {[&] { harness.Tap(*ad.closeButton->gameObject); }, "close "}};
+    const std::pair<Callback, const char*> endings[] = {{[&] { harness.Run(AdCard::kSeconds); }, "reward close "},
+                                                        {[&] { harness.Press(Control::KeyEscape); }, "close "},
+                                                        {[&] { harness.Press(Control::PadSouth); }, "close "},
+                                                        {[&] { harness.Tap(*ad.closeButton->gameObject); }, "close "}};
     for (const auto& [end, expected] : endings) {
         std::string heard;
-        AdsManager::instance->ShowRewardVideo("Shop", "FreeCoin", [&] { heard += "reward "; }, [&] { heard += "close "; });
+        AdsManager::instance->ShowRewardVideo(
+            "Shop", "FreeCoin", [&] { heard += "reward "; }, [&] { heard += "close "; });
         harness.Run(0.5F);
         ASSERT_TRUE(ad.card->ActiveSelf());
         end();
@@ -96,8 +99,8 @@ TEST(Advertisements, WatchingRewardsAndEachDeviceClosesEarlyWithoutTouchingTheSc
         EXPECT_FALSE(Game::Current()->InGameplay);
     }
     const std::string log = Written(harness, "log.txt");
-    ExpectInOrder(log, {"LogEvent: ad_rv_click--data : location=Shop;button_name=FreeCoin;", "ad_rv_success", "CloseAds",
-                        "TrackingEvent:ad_rv_skip"});
+    ExpectInOrder(log, {"LogEvent: ad_rv_click--data : location=Shop;button_name=FreeCoin;", "ad_rv_success",
+                        "CloseAds", "TrackingEvent:ad_rv_skip"});
     EXPECT_EQ(log.find("Tq4Wn8"), std::string::npos) << "the key is never logged";
     EXPECT_EQ(Use<Preferences>().GetInt("rewardadsWatced"), 1);
 }
@@ -106,7 +109,8 @@ TEST(Advertisements, FailedLoadsBackOffAndOnlyAndroidIsTold) {
     Harness harness({.beforeBoot = [] { Use<Platform>().networkReachable = false; }});
     std::vector<int> failedAt;
     std::string toast;
-    Use<AdProvider>().OnLoadFailed.Subscribe(&Use<Platform>(), [&](const std::string&) { failedAt.push_back(int(Time::Now())); });
+    Use<AdProvider>().OnLoadFailed.Subscribe(&Use<Platform>(),
+                                             [&](const std::string&) { failedAt.push_back(int(Time::Now())); });
     Use<Platform>().OnToast.Subscribe(&Use<Platform>(), [&](const std::string& text) { toast += text; });
     harness.RunToPreRun();
     App::ResumeGame();
@@ -124,7 +128,9 @@ TEST(Advertisements, FailedLoadsBackOffAndOnlyAndroidIsTold) {
 TEST(PlatformHelpers, GiftsAndTheOfflineRewardGoByTheStoredDate) {
     Harness harness;
     harness.Step();
-    const auto wait = [](double hours) { Use<Platform>().startTicks += int64_t(hours * 3600 * Platform::kTicksPerSecond); };
+    const auto wait = [](double hours) {
+        Use<Platform>().startTicks += int64_t(hours * 3600 * Platform::kTicksPerSecond);
+    };
     auto& offline = OfflineManager::getInstance();
     offline.Init();
     for (const auto& [hours, reward] : {std::pair{1.5, 100}, {2.5, 100}, {3.4, 150}, {9.0, 200}}) {

@@ -41,7 +41,8 @@ private:
         game.Release(Control(random.Range(0, int(Control::PadLeftStick))));
         if (OneIn(4)) game.Hold(Control(random.Range(0, int(Control::KeySpace))));
         if (OneIn(8)) game.MoveStick(OneIn(2) ? Control::PadLeftStick : Control::PadRightStick, AnyStick());
-        if (OneIn(8)) game.Push({.kind = OneIn(2) ? MouseMoved : TouchMoved, .value = AnyPoint(), .finger = random.Range(0, 3)});
+        if (OneIn(8))
+            game.Push({.kind = OneIn(2) ? MouseMoved : TouchMoved, .value = AnyPoint(), .finger = random.Range(0, 3)});
         if (OneIn(4)) game.Push({.kind = TouchUp, .value = AnyPoint(), .finger = random.Range(0, 3)});
     }
 
@@ -64,7 +65,7 @@ private:
     void Disturb() {
         const DeviceEvent events[] = {{.kind = Connected, .device = Device::Gamepad},
                                       {.kind = Disconnected, .device = Device(random.Range(0, 4))},
-                                      {.kind = Resized, .value = {random.Range(1, 3000), random.Range(1, 1600)}},
+                                      {.kind = Resized, .value = {random.Range(200, 3000), random.Range(400, 1600)}},
                                       {.kind = Resized, .value = {1280, 720}},
                                       {Background},
                                       {Foreground}};

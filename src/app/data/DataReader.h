@@ -46,7 +46,7 @@ public:
     template <class T>
     const T* Asset() const {
         const T* asset = Assets<T>::Find(String());
-        if (!asset) Log::Warning("{}: missing asset {}", place, String());  // TEMPORARY: must Fail
+        if (!asset) Fail("no such asset \"" + String() + "\"");
         return asset;
     }
 

@@ -13,6 +13,7 @@
 #include "combat/player/PlayerItemSwitcher.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "world/resources/ResourceBehaviour.h"
 
@@ -51,7 +52,9 @@ void PlayerLookPoint::OnFrame() {
 }
 
 void PlayerLookPoint::AimWithMouse(const PlayerBehaviour& player, const Camera& camera) const {
-    const Ray ray = camera.ScreenPointToRay(InputManager::Instance->aimInputAction.Value());
+    // A drag carries the pointer beyond the window, and there it may point at the sky.
+    const Vec2 pointer = glm::clamp(InputManager::Instance->aimInputAction.Value(), Vec2{0, 0}, Use<Screen>().size);
+    const Ray ray = camera.ScreenPointToRay(pointer);
     const std::optional<RayHit> hit = Physics::Raycast(ray, kUnlimited, MaskOf(Constants::GROUND));
     if (!hit) return Log::Error("ground not found");
     Vec3 point = hit->point;

@@ -54,6 +54,13 @@ MapGenerator& AddMap(GameObject& island) {
     return map;
 }
 
+// Gives the mouse something to aim at over the sea. It lies deeper than lightning looks or a living enemy may fall.
+void AddSeaBed(GameObject& island) {
+    GameObject& bed = island.AddChild("SeaBed");
+    bed.layer = Constants::GROUND;
+    bed.Add<BoxCollider>(Vec3{400, 2, 400}, Vec3{0, -3, 0});
+}
+
 }  // namespace
 
 void AddSea(GameObject& parent, int rings) {
@@ -66,6 +73,7 @@ void AddIsland(Game& game) {
     GameObject& island = game.gameObject->AddChild("Island");
     game.mapGenerator = &AddMap(island);
     AddSea(island, hex::kRings);
+    AddSeaBed(island);
     AddCoastWall(island);
     island.Add<ChunkUnlockHandler>();
     island.Add<ChestSpawner>();
