@@ -12,6 +12,10 @@
 #include "screens/hud/PlayerInfoDialog.h"
 #include "screens/worldwidgets/WorldDialog.h"
 #include "shots/Studio.h"
+#include "combat/enemies/feedback/EnemyDropResourceInfo.h"
+#include "screens/prompts/MapChunkWidget.h"
+#include "world/resources/CampfireBehaviour.h"
+#include "world/resources/ResourceDropBehaviour.h"
 #include "world/daynight/DayNightManager.h"
 #include "world/loot/Chest.h"
 #include "world/loot/Pickup.h"
@@ -97,9 +101,27 @@ SHOTS(hud_loot) {
     Run().chestPool->TakeAt<Chest>(here - kRight * 1.2F);
     game.Run(0.3F);
     studio.Shoot("shrine");
+}
+
+SHOTS(hud_notices) {
+    Harness& game = studio.Boot();
+    game.StartRun();
+    UnlockableChunk& tile = NearestLockedTile();
+    for (UnlockableChunk* other : Run().mapGenerator->Tiles()) {
+        other->comingSoon = other != &tile;
+        other->SetWidget(nullptr);
+    }
+    StandBeside(tile.Position(), 5);
+    Run().campfire->interactRadius = 0.01F;  // drops stay where they fall
+    Run().materialsPool->TakeAt<WoodResourceDropBehaviour>(Player().Position() + Vec3{-2, 1, -2.5F}).Setup();
+    game.Run(3);
+    The<WorldDialog>().floatingTextPool->TakeAt<EnemyDropResourceInfo>(Player().Position() + Vec3{-4, 1, 0}).Setup(Run().Stone->sprite);
+    game.Run(0.6F);
     The<WorldDialog>().ShowResourceGrappleLimitText(Player().gameObject);
     game.Run(0.2F);
-    studio.Shoot("carry_limit");
+    tile.mapChunkWidget->CannotAffordClicked();
+    game.Run(0.06F);
+    studio.Shoot();
 }
 
 SHOTS(hud_night) {

@@ -60,10 +60,10 @@ void AddInterface(Game& run) {
     GameObject& canvas = *ui::ScreenCanvas(manager, "Canvas").gameObject;
     run.uiCanvasRectTransform = RectTransform::Of(canvas);
 
-    AddEnemyDirectionDialog(canvas);
     AddRunOverlays(canvas);
     AddTutorialSigns(worldCanvas, canvas);
     AddPlayerInfo(canvas);
+    AddEnemyDirectionDialog(canvas);
     AddTutorialPages(canvas);
 
     AddSkillTree(canvas);

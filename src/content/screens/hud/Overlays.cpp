@@ -65,7 +65,7 @@ void AddDamageOverlay(GameObject& canvas) {
     dialog.damageOutlineImage = &ScreenRim(dialog, "hud_vignette", Color::Hex(0xE01E1E));
     dialog.damageDirectionRect = &Node(dialog, "Direction", Centered({0, 0}));
     dialog.damageDirectionImage =
-        &Icon(dialog.damageDirectionRect, "hud_hit_arrow", Centered({84, 84}, {130, 0}), kBad.WithAlpha(0));
+        &Icon(dialog.damageDirectionRect, "hud_hit_arrow", Centered({84, 84}, {150, 0}), kWhite.WithAlpha(0));
 }
 
 Image& CrosshairArm(Parent crosshair, Vec2 outward) {
