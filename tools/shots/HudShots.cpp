@@ -2,6 +2,7 @@
 #include "combat/enemies/DamageType.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
+#include "combat/enemies/feedback/EnemyDropResourceInfo.h"
 #include "combat/guns/GunBehaviour.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerMovement.h"
@@ -10,19 +11,18 @@
 #include "screens/feedback/DamageSpreadInfoWidget.h"
 #include "screens/hud/HudKit.h"
 #include "screens/hud/PlayerInfoDialog.h"
+#include "screens/prompts/MapChunkWidget.h"
 #include "screens/worldwidgets/WorldDialog.h"
 #include "shots/Studio.h"
-#include "combat/enemies/feedback/EnemyDropResourceInfo.h"
-#include "screens/prompts/MapChunkWidget.h"
-#include "world/resources/CampfireBehaviour.h"
-#include "world/resources/ResourceDropBehaviour.h"
 #include "world/daynight/DayNightManager.h"
 #include "world/loot/Chest.h"
 #include "world/loot/Pickup.h"
 #include "world/loot/TotemObject.h"
 #include "world/map/MapGenerator.h"
 #include "world/map/UnlockableChunk.h"
+#include "world/resources/CampfireBehaviour.h"
 #include "world/resources/Resource.h"
+#include "world/resources/ResourceDropBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
 #include "world/skilltree/UpgradeDialog.h"
 #include "world/tutorial/BackpackTutorialDialog.h"
@@ -115,7 +115,9 @@ SHOTS(hud_notices) {
     Run().campfire->interactRadius = 0.01F;  // drops stay where they fall
     Run().materialsPool->TakeAt<WoodResourceDropBehaviour>(Player().Position() + Vec3{-2, 1, -2.5F}).Setup();
     game.Run(3);
-    The<WorldDialog>().floatingTextPool->TakeAt<EnemyDropResourceInfo>(Player().Position() + Vec3{-4, 1, 0}).Setup(Run().Stone->sprite);
+    The<WorldDialog>()
+        .floatingTextPool->TakeAt<EnemyDropResourceInfo>(Player().Position() + Vec3{-4, 1, 0})
+        .Setup(Run().Stone->sprite);
     game.Run(0.6F);
     The<WorldDialog>().ShowResourceGrappleLimitText(Player().gameObject);
     game.Run(0.2F);
