@@ -25,11 +25,12 @@ SHOTS(firing) {
         const Game& run = *Game::Current();
         PlayerBehaviour& player = *run.playerBehaviour;
         player.SetImmuneToDamageForDuration(60);
+        run.enemyManager->SetEnabled(false);
         harness.Run(3);
-        for (const Vec3& place : {Vec3{9, 0, -3}, Vec3{11, 0, -2}, Vec3{10, 0, -5}}) {
+        for (const Vec3& place : {Vec3{8, 0, -2}, Vec3{9, 0, -1}, Vec3{8, 0, -4}}) {
             run.enemyManager->SpawnEnemyAt(EnemyKind{}, player.Position() + place)->CurrentHealth *= 20;
         }
-        harness.Run(1.8F);
+        harness.Run(1.2F);
         const GunBehaviour& gun = *player.gunBehaviour;
         harness.RunUntil([&] { return gun.IsReady(); });
         harness.RunUntil([&gun, clip = gun.CurrentClipSize] { return gun.CurrentClipSize < clip; });
