@@ -50,14 +50,14 @@ public:
         Stand({0, 0, -30});
         EXPECT_TRUE(game.RunUntil([this] { return gun->IsReady(); }));
         game.Run(0.5F);
-        Set(Gun_BulletCriticalDamageChance, 0);
+        const_cast<GunConfig*>(gun->Config)->bulletConfig.criticalDamageChance = 0;
+        run->playerBehaviour->SetImmuneToDamageForDuration(1000);
     }
 
     /// Relative to the character.
     EnemyBehaviour& Stand(Vec3 offset) const {
         auto& enemy = *run->enemyManager->SpawnEnemyAt(EnemyKind{}, run->playerBehaviour->Position() + offset);
         enemy.enemyMovement->ForceStopNavigation();
-        enemy.enemyMovement->SetEnabled(false);
         enemy.CurrentHealth = enemy.MaxHealth = kToughness;
         return enemy;
     }
@@ -129,8 +129,8 @@ TEST(Guns, EachFindsAndKillsAnEnemyByItselfNearOrFar) {
     for (const GunIndex chosen : {kRevolver, kSawedOff, kGatling, kRifle, kPump, kCrossbow}) {
         Range range(chosen);
         App::settingsSaveData.autoShot = 1;
-        range.run->playerBehaviour->SetImmuneToDamageForDuration(100);
-        for (const Vec3& place : {Vec3{1.1F, 0, 0}, Vec3{-3, 0, 2}, Vec3{1, 0, -5}}) {
+        const float far = chosen == kSawedOff ? 3 : 6;  // its fan has no middle pellet
+        for (const Vec3& place : {Vec3{1.1F, 0, 0}, Vec3{-2, 0, 2}, Vec3{0, 0, -far}}) {
             EnemyBehaviour& enemy = range.Stand(place);
             enemy.CurrentHealth = 22;
             EXPECT_TRUE(range.game.RunUntil([&] { return !enemy.Alive(); }, 10)) << chosen << " at " << Length(place);

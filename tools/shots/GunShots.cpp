@@ -5,6 +5,7 @@
 #include "combat/player/PlayerBehaviour.h"
 #include "engine/core/Assets.h"
 #include "shots/Studio.h"
+#include "world/resources/ResourceBehaviour.h"
 
 namespace game {
 namespace {
@@ -26,8 +27,11 @@ SHOTS(firing) {
         PlayerBehaviour& player = *run.playerBehaviour;
         player.SetImmuneToDamageForDuration(60);
         run.enemyManager->SetEnabled(false);
+        for (ResourceBehaviour* node : Harness::Root().GetAllInChildren<ResourceBehaviour>()) {
+            if (Distance(node->Position(), player.Position()) < 6) node->Deactivate();
+        }
         harness.Run(3);
-        for (const Vec3& place : {Vec3{8, 0, -2}, Vec3{9, 0, -1}, Vec3{8, 0, -4}}) {
+        for (const Vec3& place : {Vec3{0, 0, -7.5F}, Vec3{1, 0, -8}, Vec3{-1, 0, -8.5F}}) {
             run.enemyManager->SpawnEnemyAt(EnemyKind{}, player.Position() + place)->CurrentHealth *= 20;
         }
         harness.Run(1.2F);
@@ -35,11 +39,10 @@ SHOTS(firing) {
         harness.RunUntil([&] { return gun.IsReady(); });
         harness.RunUntil([&gun, clip = gun.CurrentClipSize] { return gun.CurrentClipSize < clip; });
         harness.Step();
-        studio.Look(player.Position() + kUp + player.Forward() * 0.6F, 5, 25, YawOf(player.Forward()) + 245);
+        studio.Look(player.Position() + kUp + player.Forward() * 0.6F, 4.2F, 25, YawOf(player.Forward()) + 245);
         studio.Shoot(std::string(kGuns[index]) + "_held");
         studio.StopLooking();
-        harness.Step();
-        harness.Step();
+        harness.Run(0.1F);
         studio.Shoot(kGuns[index]);
     }
 }

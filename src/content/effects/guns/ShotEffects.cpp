@@ -11,8 +11,8 @@ using namespace palette;
 /// Tongues of flame that leap from the muzzle.
 void Blaze(GameObject& root, Color color, int tongues, float spread, float size) {
     fx::Emitter(root, {.burst = tongues, .direction = kForward, .spread = spread, .speed = Between{3, 7} * size, .lifetime = {0.06F, 0.1F},
-        .size = Between{0.28F, 0.4F} * size, .endSize = 0.4F, .color = Lerp(color, kWhite, 0.5F), .endColor = color,
-        .shape = SpriteShape::Spark, .facing = Facing::Velocity, .stretch = 2.6F, .additive = 0.7F}, kForward * (0.2F * size));
+        .size = Between{0.28F, 0.4F} * size, .endSize = 0.4F, .color = Lerp(color, kWhite, 0.25F), .endColor = color,
+        .shape = SpriteShape::Spark, .facing = Facing::Velocity, .stretch = 2.6F, .additive = 0.35F}, kForward * (0.2F * size));
 }
 
 template <class Effect>
@@ -23,23 +23,23 @@ void Begin(GameObject& root) {
 
 void PistolFlash(GameObject& root) {
     Begin<PistolMuzzleFlashVFX>(root);
-    fx::At(fx::Flash(root, kFlame, 0.8F, 0.07F), kForward * 0.1F);
+    fx::At(fx::Flash(root, kFire, 0.5F, 0.06F), kForward * 0.15F);
     Blaze(root, kFire, 3, 12, 1);
     fx::LightBurst(root, kFire, 4.5F, 0.1F);
 }
 
 void ShotgunFlash(GameObject& root) {
     Begin<ShotgunMuzzleFlashVFX>(root);
-    fx::At(fx::Flash(root, kFlame, 1.3F, 0.09F), kForward * 0.15F);
+    fx::At(fx::Flash(root, kFire, 0.75F, 0.08F), kForward * 0.25F);
     Blaze(root, kFire, 9, 38, 1.4F);
     fx::Aim(fx::Sparks(root, kFlame, 8), kForward, 35);
-    fx::At(fx::Aim(fx::Puff(root, kSmoke.WithAlpha(0.5F), 4, 0.7F), kForward, 35), kForward * 0.3F);
+    fx::At(fx::Aim(fx::Puff(root, kCream.WithAlpha(0.35F), 4, 0.9F), kForward, 35), kForward * 0.3F);
     fx::LightBurst(root, kFire, 6.5F, 0.15F);
 }
 
 void CrossbowFlash(GameObject& root) {
     Begin<CrossbowMuzzleFlashVFX>(root);
-    fx::Flash(root, kMystic, 0.9F, 0.12F);
+    fx::Flash(root, kMystic, 0.5F, 0.1F);
     Blaze(root, kMystic, 3, 20, 0.8F);
     fx::Sparkle(root, kMystic, 4, 0.6F);
     fx::LightBurst(root, kMystic, 4, 0.15F);

@@ -35,13 +35,13 @@ Projectile& Tracer(GameObject& root, Color glow, float size, float trailSeconds)
     MeshRenderer& slug = AddModel(root, MeshOf("gun/slug", Slug), kZero, ShadowMode::Off);
     slug.material = {.shading = Shading::Unlit, .color = Lerp(glow, kWhite, 0.7F)};
     bullet.model = slug.gameObject;
-    bullet.model->SetLocalScale(size);
+    bullet.model->SetLocalScale(1.3F * size);
     fx::Glow(*bullet.model, glow, 0.5F);
-    fx::Trail(root, glow, 0.14F * size, trailSeconds);
+    fx::Trail(root, glow, 0.2F * size, trailSeconds);
     return bullet;
 }
 
-void BuildBullet(GameObject& root) { Tracer<RevolverProjectile>(root, palette::kFire, 1, 0.1F); }
+void BuildBullet(GameObject& root) { Tracer<RevolverProjectile>(root, palette::kFire, 1, 0.12F); }
 
 void BuildCircleBullet(GameObject& root) { Tracer<GunAbilityProjectile>(root, palette::kGold, 1.4F, 0.18F); }
 
