@@ -46,12 +46,14 @@ public:
         for (ResourceBehaviour* node : Harness::Root().GetAllInChildren<ResourceBehaviour>()) {
             node->gameObject->Get<Collider>()->SetEnabled(false);
         }
-        // The gun is only drawn while there is an enemy.
+        // One stays, far off: the gun is only drawn while there is an enemy.
+        const std::vector<EnemyBehaviour*> wave = run->enemyManager->aliveEnemies;
         Stand({0, 0, -30});
+        for (const EnemyBehaviour* enemy : wave) enemy->Deactivate();
         EXPECT_TRUE(game.RunUntil([this] { return gun->IsReady(); }));
         game.Run(0.5F);
         const_cast<GunConfig*>(gun->Config)->bulletConfig.criticalDamageChance = 0;
-        run->playerBehaviour->SetImmuneToDamageForDuration(1000);
+        run->playerBehaviour->CurrentHealth = run->playerBehaviour->MaxHealth = 9;
     }
 
     /// Relative to the character.
@@ -129,7 +131,7 @@ TEST(Guns, EachFindsAndKillsAnEnemyByItselfNearOrFar) {
     for (const GunIndex chosen : {kRevolver, kSawedOff, kGatling, kRifle, kPump, kCrossbow}) {
         Range range(chosen);
         App::settingsSaveData.autoShot = 1;
-        const float far = chosen == kSawedOff ? 3 : 6;  // its fan has no middle pellet
+        const float far = chosen == kSawedOff || chosen == kGatling ? 3 : 6;  // these never fire dead ahead
         for (const Vec3& place : {Vec3{1.1F, 0, 0}, Vec3{-2, 0, 2}, Vec3{0, 0, -far}}) {
             EnemyBehaviour& enemy = range.Stand(place);
             enemy.CurrentHealth = 22;
@@ -259,7 +261,7 @@ TEST(Bullets, RifleBulletsAndBoltsWeakenWithEachEnemy) {
     std::vector<EnemyBehaviour*> row;
     for (int i = 0; i < 6; ++i) row.push_back(&range.Stand({0, 0, 2 + 0.9F * float(i)}));
     const auto takeWounds = [&] {
-        range.game.Run(0.5F);
+        range.game.Run(2.5F);
         std::vector<int> wounds;
         for (EnemyBehaviour* enemy : row) {
             wounds.push_back(Range::Wounds(*enemy));

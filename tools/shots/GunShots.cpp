@@ -25,7 +25,6 @@ SHOTS(firing) {
         harness.StartNight();
         const Game& run = *Game::Current();
         PlayerBehaviour& player = *run.playerBehaviour;
-        player.SetImmuneToDamageForDuration(60);
         run.enemyManager->SetEnabled(false);
         for (ResourceBehaviour* node : Harness::Root().GetAllInChildren<ResourceBehaviour>()) {
             if (Distance(node->Position(), player.Position()) < 6) node->Deactivate();
