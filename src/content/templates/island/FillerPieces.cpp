@@ -15,9 +15,9 @@ struct Land {
     Ground ground;
     Growth growth;
 };
-constexpr Land kLands[] = {{Ground::Forest, Growth::Pines},   {Ground::Stony, Growth::Rocks},
-                           {Ground::Meadow, Growth::Oaks},    {Ground::Flowers, Growth::Sparse},
-                           {Ground::Meadow, Growth::Mixed},   {Ground::Forest, Growth::Firs},
+constexpr Land kLands[] = {{Ground::Forest, Growth::Pines},    {Ground::Stony, Growth::Rocks},
+                           {Ground::Meadow, Growth::Oaks},     {Ground::Flowers, Growth::Sparse},
+                           {Ground::Meadow, Growth::Mixed},    {Ground::Forest, Growth::Firs},
                            {Ground::Flowers, Growth::Birches}, {Ground::Stony, Growth::Mixed}};
 
 void Lane(GameObject& holder, int length, TreeKind kind, uint64_t seed) {
@@ -52,13 +52,13 @@ void Plant(const Tile& tile, Growth growth, RandomStream& random) {
     };
     const int nodes = dense ? 3 : growth == Growth::Sparse ? 1 : 2;
     for (int i = 0; i < nodes; ++i) {
-        if (growth == Growth::Rocks || (growth == Growth::Mixed && i != 1)) {
+        // Skills cost about as much stone as wood, so every stand of three has a rock in it.
+        if (growth == Growth::Rocks || i == 2 || (growth == Growth::Mixed && i == 0)) {
             tile.Rock(place(i));
         } else if (growth == Growth::Mixed || growth == Growth::Sparse) {
             tile.Tree(TreeKind(random.Range(0, 4)), place(i));
         } else {
-            // One tree in a stand of three is a pine, whatever the others are.
-            tile.Tree(i == 2 ? TreeKind::Pine : TreeKind(growth), place(i));
+            tile.Tree(TreeKind(growth), place(i));
         }
     }
     tile.LootSpot(place(nodes));
