@@ -90,7 +90,8 @@ TEST(Night, AnEnemyWalksRoundANodeThatStandsInItsWay) {
     Protect();
     int tried = 0;
     for (const UnlockableChunk* tile : Game::Current()->mapGenerator->Tiles()) {
-        if (tile->resourceBehaviours.empty() || Length(tile->Position()) > 17 || ++tried > 4) continue;
+        if (tile->resourceBehaviours.empty() || !tile->resourceBehaviours.front()->Running()) continue;
+        if (Length(tile->Position()) > 17 || ++tried > 4) continue;
         const Vec3 node = tile->resourceBehaviours.front()->Position() - arena.origin;
         arena.MovePlayer(node - kRight * 1.7F);
         EnemyBehaviour& enemy = arena.Spawn(shambler, node + kRight * 3.F);

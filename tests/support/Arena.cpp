@@ -13,22 +13,29 @@
 #include "engine/physics/Physics.h"
 #include "world/map/MapGenerator.h"
 #include "world/map/UnlockableChunk.h"
+#include "world/resources/Resource.h"
 
 namespace game {
 namespace {
 constexpr int kStretch = 10;
 constexpr float kClearance = 2.2F;
 constexpr int kSearchReach = 24;
+constexpr float kFelledWithin = 3.4F;
 
-bool ClearFrom(Vec3 start) {
-    constexpr LayerMask kObstacles = MaskOf(Constants::WOOD, Constants::ROCK, Constants::LOCKED_CHUNK,
-                                            content::layers::kProp, content::layers::kCoast);
+std::vector<Collider*> Along(Vec3 start, float radius, LayerMask layers) {
+    std::vector<Collider*> all;
     std::vector<Collider*> found;
     for (int step = 0; step <= kStretch; ++step) {
-        Physics::OverlapSphere(start + Vec3{float(step), 0.5F, 0}, kClearance, found, kObstacles);
-        if (!found.empty()) return false;
+        Physics::OverlapSphere(start + Vec3{float(step), 0.5F, 0}, radius, found, layers);
+        all.insert(all.end(), found.begin(), found.end());
     }
-    return true;
+    return all;
+}
+
+/// Free of all but trees and rocks, which can be taken away.
+bool ClearFrom(Vec3 start) {
+    using namespace content::layers;
+    return Along(start, kClearance, MaskOf(Constants::LOCKED_CHUNK, kProp, kCoast, kPlayerSensor)).empty();
 }
 
 Vec3 FindClearGround() {
@@ -52,10 +59,14 @@ Arena::Arena(Harness& harness) {
     while (!enemies->aliveEnemies.empty()) enemies->aliveEnemies.front()->Deactivate();
     player->gunBehaviour->AutoTarget = false;
     for (UnlockableChunk* tile : game.mapGenerator->Tiles()) {
-        if (!tile->IsUnlocked && !tile->comingSoon) tile->SetUnlocked(false);
+        if (tile->IsUnlocked || tile->comingSoon) continue;
+        game.Souls->Add(tile->UnlockPrice);
+        tile->SetUnlocked(false);
     }
     harness.Run(2);
     origin = FindClearGround();
+    for (const Collider* node : Along(origin, kFelledWithin, MaskOf(Constants::WOOD, Constants::ROCK))) node->Deactivate();
+    game.mapGenerator->LocalRescan(origin + kRight * (kStretch / 2.F), kStretch * 2);
     MovePlayer(kZero);
     harness.Run(2);
 }
