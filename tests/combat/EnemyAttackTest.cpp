@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run/Game.h"
+#include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/RagdollBehaviour.h"
@@ -37,6 +38,19 @@ protected:
     static size_t Shots() { return Arena::InUse<EnemyProjectileBehaviour>(Game::Current()->bulletPool).size(); }
     bool Reaches(const EnemyBehaviour& enemy, RagdollState state, float longest) {
         return game.RunUntil([&] { return enemy.ragdollBehaviour->CurrentState == state; }, longest);
+    }
+    /// Buys the skill that carries the unlock.
+    void Grant(UpgradeTypeEnum unlock) const {
+        Game& run = *Game::Current();
+        for (const UpgradesTracker& skill : run.skillsManager->allSkills) {
+            if (skill.upgrade->upgradeRewards.front().upgradeType != unlock) continue;
+            for (const ResourcePrice& price : skill.upgrade->price)
+                run.GetResource(price.resourceType).Add(price.amount);
+            run.skillsManager->Purchase(*skill.upgrade);
+            arena.player->CurrentHealth = arena.player->MaxHealth = kHearts;
+            return;
+        }
+        FAIL() << "no skill unlocks that";
     }
     SmasherEnemyBehaviour& ChargingSmasher() {
         auto& enemy = static_cast<SmasherEnemyBehaviour&>(arena.Spawn(smasher, {2.8F, 0, 0}));
@@ -223,6 +237,51 @@ TEST_F(Enemies, WhatALifeLeftPendingDoesNotStrikeTheNext) {
     EXPECT_EQ(Game::Current()->Souls->Amount, souls + 1);
     EXPECT_EQ(enemy.CurrentHealth, enemy.MaxHealth);
     EXPECT_TRUE(Effects<EnemyStatusVFX>().empty());
+}
+
+TEST_F(Enemies, WithItsSkillAThrownShotHurtsEachEnemyOnItsWayOnce) {
+    Grant(UpgradeTypeEnum::Mystic_ThrowerFriendlyFireUnlock);
+    const EnemyBehaviour& bystander = arena.SpawnStill(shambler, {3.5F, 0, 0});
+    const EnemyBehaviour& hurler = arena.SpawnStill(thrower, {7, 0, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return HeartsLost() == 1; }, 3));
+    EXPECT_EQ(bystander.CurrentHealth, bystander.MaxHealth - 12);
+    EXPECT_EQ(hurler.CurrentHealth, hurler.MaxHealth);
+}
+
+TEST_F(Enemies, SlowdownsStackToTheirFloorUnderOneMarker) {
+    Grant(UpgradeTypeEnum::Mystic_HealerDeathSlowsDownEnemiesUnlock);
+    EnemyBehaviour& enemy = arena.SpawnStill(shambler, {6, 0, 0});
+    const float speed = enemy.enemyMovement->GetModifiedMoveSpeed();
+    Kill(arena.SpawnStill(healer, {8, 0, 0}));
+    for (int hit = 0; hit < 6; ++hit) enemy.enemyMovement->SetupSlowDownEffect(false, true);
+    EXPECT_NEAR(enemy.enemyMovement->GetModifiedMoveSpeed(), speed * 0.75F * 0.8F, 1e-3F);
+    EXPECT_EQ(Effects<SpeedDebuffVFX>().size(), 1U);
+    Kill(enemy);
+    EXPECT_TRUE(Effects<SpeedDebuffVFX>().empty());
+}
+
+TEST_F(Enemies, WithTheirSkillsDeathsSpreadFireRaiseSpikesAndDropStone) {
+    using enum UpgradeTypeEnum;
+    for (const auto unlock : {Fire_FireSpreadUnlock, Mystic_EnemyDeathSpikeUnlock, Mystic_EnemyDropStoneUnlock}) {
+        Grant(unlock);
+    }
+    EnemyBehaviour& neighbour = arena.SpawnStill(thrower, {10, 0, 1});
+    neighbour.CurrentHealth = neighbour.MaxHealth = 99999;
+    bool spread = false;
+    bool spiked = false;
+    for (int death = 0; death < 300 && !(spread && spiked && Game::Current()->Stone->Amount > 0); ++death) {
+        EnemyBehaviour& enemy = arena.SpawnStill(shambler, {10, 0, 0});
+        enemy.CurrentHealth = 1;
+        enemy.TakeFireDamage(false);
+        for (const auto* fire : Effects<ZombieBurningVFX>()) spread |= fire->Target() == &neighbour;
+        const int health = neighbour.CurrentHealth;
+        game.Run(0.15F);
+        spiked |= health - neighbour.CurrentHealth == 8 && !Effects<EnemyDeathSpikeAreaVFX>().empty();
+        enemy.Deactivate();
+    }
+    EXPECT_TRUE(spread);
+    EXPECT_TRUE(spiked);
+    EXPECT_GT(Game::Current()->Stone->Amount, 0);
 }
 
 TEST_F(Enemies, AKnockedEnemyGetsUpWhereItLiesFromEitherSide) {

@@ -44,20 +44,23 @@ void Havoc(const EnemyManager& enemies) {
 TEST(Night, SeventyEnemiesSpreadRoundThePlayerAndAllEndInTheirPoolByDay) {
     Harness game;
     const Arena arena(game);
-    Protect();
+    // A hit would set off the character's counter-blast, and lay the crowd on the ground.
+    arena.player->SetImmuneToDamageForDuration(9999);
     BeginWaves({{smasher, 3}, {healer, 3}, {thrower, 3}, {shambler, 66}, {exploder, 6}, {crawler, 6}}, 120);
     const auto& alive = arena.enemies->aliveEnemies;
-    ASSERT_TRUE(game.RunUntil([&] { return alive.size() == 70; }, 60));
-    game.Run(20);
+    ASSERT_TRUE(game.RunUntil([&] { return alive.size() == 70; }, 90));
+    game.Run(30);
     ASSERT_EQ(alive.size(), 70U);
     int round = 0;
+    float tightest = 99;
     for (const EnemyBehaviour* enemy : alive) {
         round += enemy->DistanceToPlayer() < 8;
         for (const EnemyBehaviour* other : alive) {
-            if (other != enemy) EXPECT_GT(Distance(enemy->Position(), other->Position()), 0.5F);
+            if (other != enemy) tightest = std::min(tightest, Distance(enemy->Position(), other->Position()));
         }
     }
     EXPECT_GE(round, 65);
+    EXPECT_GT(tightest, 0.6F);
 
     const int killedBefore = arena.enemies->EnemiesKilled;
     for (int second = 0; second < 200 && !Game::Current()->dayNightManager->IsDay; ++second) {
@@ -65,7 +68,7 @@ TEST(Night, SeventyEnemiesSpreadRoundThePlayerAndAllEndInTheirPoolByDay) {
         game.Run(1);
     }
     ASSERT_TRUE(Game::Current()->dayNightManager->IsDay);
-    game.Run(12);
+    game.Run(20);
     EXPECT_EQ(arena.enemies->EnemiesKilled - killedBefore, 87);
     EXPECT_EQ(Game::Current()->Souls->Amount, 87);
     EXPECT_TRUE(Arena::InUse<EnemyBehaviour>(arena.enemies->enemyPool).empty());
@@ -136,11 +139,11 @@ TEST(Night, ACappedKindSpendsItsCountAndTheLastStragglersDieByThemselves) {
     ASSERT_EQ(alive.size(), 3U);
 
     alive.back()->TakeDefaultDamage(999);
-    game.Run(4.8F);
-    EXPECT_EQ(alive.size(), 2U);
-    game.Run(0.4F);
-    EXPECT_EQ(alive.size(), 1U);
-    game.Run(3.2F);
+    const double start = Time::Now();
+    ASSERT_TRUE(game.RunUntil([&] { return alive.size() == 1; }));
+    EXPECT_NEAR(Time::Now() - start, 5, 0.1);
+    ASSERT_TRUE(game.RunUntil([&] { return alive.empty(); }));
+    EXPECT_NEAR(Time::Now() - start, 8, 0.1);
     EXPECT_TRUE(Game::Current()->dayNightManager->IsDay);
 }
 

@@ -14,6 +14,7 @@
 #include "world/map/MapGenerator.h"
 #include "world/map/UnlockableChunk.h"
 #include "world/resources/Resource.h"
+#include "world/resources/ResourceBehaviour.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kStretch = 10;
 constexpr float kClearance = 2.2F;
 constexpr int kSearchReach = 24;
 constexpr float kFelledWithin = 3.4F;
+constexpr LayerMask kNodeLayers = MaskOf(Constants::WOOD, Constants::ROCK);
 
 std::vector<Collider*> Along(Vec3 start, float radius, LayerMask layers) {
     std::vector<Collider*> all;
@@ -32,14 +34,17 @@ std::vector<Collider*> Along(Vec3 start, float radius, LayerMask layers) {
     return all;
 }
 
+bool IsNode(const Collider* collider) { return collider->gameObject->Get<ResourceBehaviour>() != nullptr; }
+
 /// Free of all but trees and rocks, which can be taken away.
 bool ClearFrom(Vec3 start) {
     using namespace content::layers;
-    return Along(start, kClearance, MaskOf(Constants::LOCKED_CHUNK, kProp, kCoast, kPlayerSensor)).empty();
+    constexpr LayerMask kOthers = MaskOf(Constants::LOCKED_CHUNK, kProp, kCoast, kPlayerSensor);
+    return std::ranges::all_of(Along(start, kClearance, kNodeLayers | kOthers), IsNode);
 }
 
 Vec3 FindClearGround() {
-    for (int ring = 4; ring <= kSearchReach; ++ring) {
+    for (int ring = 7; ring <= kSearchReach; ++ring) {
         for (int yaw = 0; yaw < 360; yaw += 5) {
             const Vec3 start = Yaw(float(yaw)) * kForward * float(ring) - kRight * (kStretch / 2.F);
             if (ClearFrom(start)) return start;
@@ -65,13 +70,17 @@ Arena::Arena(Harness& harness) {
     }
     harness.Run(2);
     origin = FindClearGround();
-    for (const Collider* node : Along(origin, kFelledWithin, MaskOf(Constants::WOOD, Constants::ROCK))) node->Deactivate();
+    for (const Collider* node : Along(origin, kFelledWithin, kNodeLayers)) {
+        if (IsNode(node)) node->Deactivate();
+    }
     game.mapGenerator->LocalRescan(origin + kRight * (kStretch / 2.F), kStretch * 2);
     MovePlayer(kZero);
     harness.Run(2);
 }
 
-EnemyBehaviour& Arena::Spawn(EnemyKind kind, Vec3 offset) const { return *enemies->SpawnEnemyAt(kind, origin + offset); }
+EnemyBehaviour& Arena::Spawn(EnemyKind kind, Vec3 offset) const {
+    return *enemies->SpawnEnemyAt(kind, origin + offset);
+}
 
 EnemyBehaviour& Arena::SpawnStill(EnemyKind kind, Vec3 offset) const {
     EnemyBehaviour& enemy = Spawn(kind, offset);

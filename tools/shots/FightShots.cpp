@@ -57,6 +57,34 @@ SHOTS(fight_attacks) {
     after(0.36F, "harm");
 }
 
+// Bodies thrown at intervals, so that one picture shows every stage of the fall and of getting up.
+SHOTS(fight_ragdolls) {
+    Harness& game = studio.Boot();
+    const Arena arena(game);
+    arena.MovePlayer({-4, 0, 0});
+    std::vector<EnemyBehaviour*> row;
+    for (int i = 0; i < 8; ++i)
+        row.push_back(&arena.SpawnStill(i == 2 ? healer : shambler, {1 + 1.3F * float(i), 0, -1.5F}));
+    game.Run(0.5F);
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i]->TakeBlastDamage(1, {0, 60, 160}, DamageType::Default);
+        game.Run(i < 2 ? 0.3F : 0.11F);
+    }
+    studio.Look(arena.origin + kRight * 5.5F, 13, 30, -35);
+    studio.Shoot("falling");
+    game.Run(2.1F);
+    studio.Shoot("rising");
+}
+
+SHOTS(fight_first_night) {
+    Harness& game = studio.Boot();
+    game.StartNight();
+    const auto& alive = Game::Current()->enemyManager->aliveEnemies;
+    game.RunUntil([&] { return std::ranges::count_if(alive, &EnemyBehaviour::IsVisibleByPlayer) >= 4; });
+    game.Run(0.15F);
+    studio.Shoot();
+}
+
 SHOTS(fight_crowd) {
     Harness& game = studio.Boot();
     const Arena arena(game);
@@ -69,12 +97,12 @@ SHOTS(fight_crowd) {
 
     RandomStream random;
     for (int i = 0; i < 68; ++i) {
-        const EnemyKind kind = i < 15 ? EnemyKind(1 + i % 5) : shambler;
+        const EnemyKind kind = i < 10 ? EnemyKind(1 + i % 5) : shambler;
         arena.Spawn(kind, Yaw(float(i) * 137.5F) * kForward * random.Range(7.F, 17.F));
     }
     game.Run(2.4F);
     studio.Shoot("closing");
     arena.player->SetImmuneToDamageForDuration(99);
-    game.Run(9);
+    game.Run(2.6F);
     studio.Shoot("surrounded");
 }

@@ -99,7 +99,8 @@ bool EnemyMovement::CanNavigate() const {
 void EnemyMovement::OnFrame() {
     if (!Game::Current() || !enemyBehaviour) return;
     const bool navigating = CanNavigate();
-    if (rvoController) rvoController->SetEnabled(navigating);
+    // One that stands to attack keeps its room, or the crowd would walk through it.
+    if (rvoController) rvoController->SetEnabled(navigating || (forceStopNavigation && enemyBehaviour->Alive()));
     aiPath->canMove = aiPath->canRotate = navigating;
     if (navigating) {
         pathRecalculateTimer -= Time::Delta();
@@ -135,7 +136,8 @@ void EnemyMovement::HeadOff(float distanceToPlayer, float interval) {
 // A crowd heads for where a running player is going to be.
 Vec3 EnemyMovement::GetMoveToPoint(float distanceToPlayer) const {
     const Vec3 player = run::Player().Position();
-    if (distanceToPlayer <= kShortestLead || run::Enemies().aliveEnemies.size() <= kLargestUnleadingCrowd) return player;
+    if (distanceToPlayer <= kShortestLead || run::Enemies().aliveEnemies.size() <= kLargestUnleadingCrowd)
+        return player;
     const Vec3 heading = run::Player().playerMovement->InputDirection();
     if (Angle(heading, Forward()) >= kHeadOnAngle) return player;
     return player + heading * std::clamp(distanceToPlayer, kShortestLead, kLongestLead);

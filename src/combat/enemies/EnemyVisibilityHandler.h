@@ -12,7 +12,7 @@ namespace game {
 class EnemyVisibilityHandler : public Component {
 public:
     SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
-    /// Holds the effects that would give a hidden enemy away. May be null.
+    /// Active while the enemy is seen: holds the effects that would give a hidden one away. May be null.
     GameObject* adornments = nullptr;
 
     bool IsVisible() const;

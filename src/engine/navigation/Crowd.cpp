@@ -14,7 +14,8 @@ constexpr float kSidestep = 1.1F;        // speed for walking round, for each un
 constexpr float kPushSpeed = 3;          // at which overlapping bodies part
 constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
-constexpr float kRightOfWay = 1.5F;  // the one ahead counts as this much heavier, or the front is crushed
+constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
+constexpr float kPostWeight = 1e6F;
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -45,7 +46,14 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
             walkers.push_back(Plan(*agent, mesh, seconds));
         } else {
             agent->velocity = agent->drive = kZero;
-            if (agent->avoidance) agent->avoidance->speed = 0;
+            if (!agent->avoidance) continue;
+            agent->avoidance->speed = 0;
+            // Standing still with its avoidance on, it is a post that the others walk round.
+            if (!agent->avoidance->Running()) continue;
+            walkers.push_back({.agent = agent,
+                               .position = Flat(agent->Position()),
+                               .radius = agent->avoidance->radius,
+                               .weight = kPostWeight});
         }
     }
 
@@ -133,12 +141,14 @@ void Crowd::Separate(const Neighbours& pair, float longestPush) {
 
 void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
     PathAgent& agent = *walker.agent;
+    if (!agent.canMove && !agent.canRotate) return;
     Vec3 position = agent.Position();
     agent.velocity = kZero;
     if (agent.canMove) {
         Vec3 step = walker.step;
         // Those behind must not press the front row onto the goal.
-        if (walker.remaining < agent.endReachedDistance) step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
+        if (walker.remaining < agent.endReachedDistance)
+            step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
         position = agent.route->Move(mesh, step, agent.maxSpeed * seconds);
         agent.velocity = (position - walker.position) / seconds;
     }

@@ -78,8 +78,8 @@ void SmashShock(GameObject& shock, float seconds) {
 void SmashLine(GameObject& root) {
     auto& line = root.Add<LineAOEVisual>();
     line.aoeBaseObject = &root.AddChild("Area");
-    line.fillSprite = &Strip(*line.aoeBaseObject, SpriteShape::Rectangle, Color::Hex(0xA8231A));
-    line.fillSprite->additive = 0.75F;
+    line.fillSprite = &Strip(*line.aoeBaseObject, SpriteShape::Rectangle, Color::Hex(0x8C0F0C));
+    line.fillSprite->additive = 0.42F;
     line.fillTransform = line.fillSprite->gameObject;
     line.baseSprite = &Strip(*line.aoeBaseObject, SpriteShape::Frame, palette::kDanger);
     line.baseSprite->thickness = 0.12F;
@@ -124,7 +124,7 @@ void FrostZone(GameObject& root) {
 
     GameObject& ice = root.AddChild("Ice");
     ice.Add<FrostBloom>();
-    ice.Add<Decal>(SpriteShape::Disc, Vec2(kFrostRadius * 2), Color::Hex(0x8FD8FF, 0.36F)).additive = 0.3F;
+    ice.Add<Decal>(SpriteShape::Disc, Vec2(kFrostRadius * 2), Color::Hex(0x74C4FF, 0.55F));
     ice.Add<Decal>(SpriteShape::Ring, Vec2(kFrostRadius * 2), Color::Hex(0xD8F4FF, 0.75F));
     AddModel(ice, FrostFieldMesh(kFrostRadius), kZero, ShadowMode::Off);
     fx::Motes(root, palette::kFrost, 6, kFrostRadius * 1.8F);

@@ -12,6 +12,20 @@ GameObject& Inactive(GameObject& parent, std::string name) {
     return child;
 }
 
+class Entrance : public Component {
+public:
+    explicit Entrance(Material& bodyMaterial) : material(&bodyMaterial) {}
+
+    void OnEnable() override {
+        KillTweens(this);
+        material->dissolveProgress = 0.7F;
+        TweenField(this, material->dissolveProgress, 0, 0.4F);
+    }
+
+private:
+    Material* material;
+};
+
 /// Flashes a body faster and brighter the longer its fuse has burnt.
 class FuseThrob : public Component {
 public:
@@ -29,6 +43,10 @@ private:
     float age = 0;
 };
 }  // namespace
+
+GameObject& AddEntrance(GameObject& root, MeshRenderer& body) {
+    return *Inactive(root, "WhileSeen").Add<Entrance>(body.material).gameObject;
+}
 
 GameObject& AddSwingStreak(GameObject& hand) {
     GameObject& streak = *fx::Trail(hand, Color::Hex(0xFFD9C8, 0.7F), 0.26F, 0.13F).gameObject;

@@ -19,9 +19,8 @@ const Mesh* SpikeClusterMesh() {
 }
 
 const Mesh* IceShellMesh() {
-    return MeshOf("fx/ice_shell", [](MeshKit& kit) {
-        Crystal(kit, 0.15F, 0.66F).Rotate(38, 0, 0).At(0, -0.2F, 0.12F).Around(5);
-    });
+    return MeshOf("fx/ice_shell",
+                  [](MeshKit& kit) { Crystal(kit, 0.17F, 0.68F).Rotate(26, 0, 0).At(0, -0.3F, 0.14F).Around(6); });
 }
 
 const Mesh* FrostFieldMesh(float radius) {

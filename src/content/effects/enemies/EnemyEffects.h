@@ -18,6 +18,8 @@ void AddEnemyAttacks(GameObjectPool& bullets, GameObjectPool& effects);
 void AddEnemyEffects(GameObjectPool& effects);
 
 // Parts of an enemy, which its rules switch on. Each starts inactive.
+/// Each time it comes on, the body forms out of embers rather than popping into view.
+GameObject& AddEntrance(GameObject& root, MeshRenderer& body);
 GameObject& AddSwingStreak(GameObject& hand);
 GameObject& AddHealAura(GameObject& parent);
 GameObject& AddHealPulse(GameObject& parent);

@@ -22,12 +22,12 @@ void OneShot(GameObject& root) {
 /// Overlapping blots that spread on the ground and fade.
 void Stain(GameObject& root, float width, float seconds) {
     fx::Emitter(root, {.burst = 4,
-                       .radius = width * 0.3F,
+                       .radius = width * 0.4F,
                        .flat = true,
                        .lifetime = seconds,
-                       .size = Between{0.4F, 0.75F} * width,
+                       .size = Between{0.3F, 0.7F} * width,
                        .growIn = 0.15F,
-                       .color = palette::kBlood.WithAlpha(0.8F),
+                       .color = kBrightBlood.WithAlpha(0.7F),
                        .fadeOut = 0.35F,
                        .shape = SpriteShape::Disc,
                        .facing = Facing::Ground,
@@ -48,8 +48,8 @@ void BloodPool(GameObject& root) {
 void Burst(GameObject& root) {
     OneShot<EnemyMeleeDeathVFX>(root);
     const Vec3 chest = kUp * 0.7F;
-    fx::At(fx::Puff(root, kShamblerSkin.Scaled(0.8F), 5, 1.3F), chest);
-    fx::At(fx::Aim(fx::Blood(root, kBrightBlood, 12, 1.6F), kUp, 80), chest);
+    fx::At(fx::Puff(root, kShamblerSkin, 6, 1.9F), chest);
+    fx::At(fx::Aim(fx::Blood(root, kBrightBlood, 14, 1.8F), kUp, 80), chest);
     fx::At(fx::Debris(root, kShamblerSkin, 5, 1.6F), chest).style.otherColor = kShamblerShirt;
     fx::At(fx::Debris(root, palette::kBone, 3, 1, BoneMesh()), chest);
     Stain(root, 1.3F, 2.5F);
@@ -86,16 +86,17 @@ void SlowMarker(GameObject& root) {
 void Burning(GameObject& root) {
     root.Add<ZombieBurningVFX>();
     // Half a crowd may be alight, so these flames are few and large.
-    ParticleStyle& flames = fx::Flames(root, 1.25F).style;
-    flames.rate = 15;
-    flames.lifetime = {0.35F, 0.5F};
+    ParticleStyle& flames = fx::Flames(root, 1.6F).style;
+    flames.rate = 20;
+    flames.radius = 0.42F;  // wider than the body, which would hide them
+    flames.lifetime = {0.4F, 0.6F};
     flames.speed = {1.4F, 2.2F};
 }
 
 void Frozen(GameObject& root) {
     auto& frost = root.Add<EnemyFrostVFX>();
     frost.iceBlock = &fx::Emitter(
-        root, {.burst = 1, .lifetime = 60, .size = 1, .growIn = 0.002F, .mesh = IceShellMesh(), .local = true});
+        root, {.burst = 1, .lifetime = 60, .size = 1.3F, .growIn = 0.002F, .mesh = IceShellMesh(), .local = true});
     fx::Looping(fx::Sparkle(root, palette::kFrost), 4);
     frost.frostBreak = &fx::Frost(root, 6, 0.9F);
     frost.frostBreak->gameObject->SetActive(false);
@@ -111,7 +112,8 @@ void Soul(GameObject& root) {
 
     soul.appearEffect = fx::At(fx::Sparkle(root, palette::kSoul, 4, 0.8F), kUp * 0.4F).gameObject;
     soul.groundGlowEffect = &root.AddChild("GroundGlow");
-    soul.groundGlowEffect->Add<Decal>(SpriteShape::SoftDisc, Vec2(1.6F), palette::kSoul.WithAlpha(0.5F)).additive = 0.8F;
+    soul.groundGlowEffect->Add<Decal>(SpriteShape::SoftDisc, Vec2(1.6F), palette::kSoul.WithAlpha(0.5F)).additive =
+        0.8F;
 }
 
 void SoulArrival(GameObject& root) {

@@ -9,7 +9,7 @@ using palette::kBone;
 
 constexpr Color kMaw = Color::Hex(0x47182A);
 constexpr Color kWound = Color::Hex(0xC22F3A);
-constexpr float kSkinGlow = 0.24F;  // keeps a body from sinking into the night
+constexpr float kSkinGlow = 0.28F;  // keeps a body from sinking into the night
 
 /// A flat patch that faces forwards.
 MeshKit::Part Patch(MeshKit& kit, Vec2 size, Color color) { return kit.Plane(size, color).Rotate(90, 0, 0); }
@@ -48,10 +48,10 @@ void ShamblerHead(BodyKit& body, int wounds) {
         Patch(kit, {0.28F, 0.1F}, kMaw).At(0, 0.12F, 0.234F);
         Patch(kit, {0.06F, 0.06F}, kBone).At(-0.06F, 0.14F, 0.238F).Copy().At(0.13F, 0, 0);
         if (wounds == 0) {
-            kit.TaperedBox({0.36F, 0.13F, 0.42F}, {0.6F, 0.7F}, Color::Hex(0x54405E))
-                .Jitter(0.03F)
-                .Rotate(0, 12, 10)
-                .At(-0.09F, 0.5F, -0.05F);
+            for (const Vec3& tip :
+                 {Vec3{-0.26F, 0.62F, 0.06F}, Vec3{-0.06F, 0.72F, -0.08F}, Vec3{0.1F, 0.62F, -0.26F}}) {
+                Spike(kit, WithY(tip * 0.4F, 0.44F), tip, 0.1F, Color::Hex(0x54405E), 3);
+            }
         } else {
             kit.Blob({0.19F, 0.12F, 0.19F}, wounds == 1 ? Color::Hex(0xF08CA0) : kWound)
                 .Mottle(0.12F)
@@ -62,7 +62,7 @@ void ShamblerHead(BodyKit& body, int wounds) {
 }
 
 void Shambler(MeshKit& kit, int wounds) {
-    constexpr Color kTrousers = Color::Hex(0x5D6CA3);
+    constexpr Color kTrousers = Color::Hex(0x5F5C9E);
     BodyKit body(kit, ProportionsOf(EnemyKind::shambler), 4);
     const Color top = wounds == 2 ? kShamblerSkin.Scaled(0.85F) : kShamblerShirt;
     body.Trunk({.hips = 0.21F, .belly = 0.22F, .chest = 0.28F}, kTrousers, top)

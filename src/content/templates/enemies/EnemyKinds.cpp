@@ -24,6 +24,7 @@
 namespace game::content {
 namespace {
 constexpr float kRim = 0.4F;
+constexpr float kElbowRoom = 0.09F;  // keeps the bodies of a crowd apart to the eye
 
 /// How much room a kind takes.
 struct Build {
@@ -54,6 +55,7 @@ HumanoidModel AddBody(EnemyBehaviour& enemy, EnemyKind kind, const Build& build)
     enemy.goldPouchOrigin->SetLocalPosition(build.pouch);
     enemy.enemyVisibility = &root.Add<EnemyVisibilityHandler>();
     enemy.enemyVisibility->skinnedMeshRenderer = body.renderer;
+    enemy.enemyVisibility->adornments = &AddEntrance(root, *body.renderer);
 
     const Vec3 middle = kUp * build.height / 2.F;
     root.layer = Constants::ENEMY_CONTROLLER;
@@ -72,7 +74,7 @@ HumanoidModel AddBody(EnemyBehaviour& enemy, EnemyKind kind, const Build& build)
     movement.animator = body.animator;
     movement.runVariationsCount = animation.runVariations;
     movement.rvoController = &root.Add<AvoidanceController>();
-    movement.rvoController->radius = build.radius;
+    movement.rvoController->radius = build.radius + kElbowRoom;
     movement.rvoController->weight = build.weight;
     movement.aiPath = &root.Add<PathAgent>();
     enemy.enemyMovement = &movement;
@@ -114,8 +116,7 @@ void Shambler(GameObject& root) {
 void Healer(GameObject& root) {
     auto& enemy = root.Add<HealerEnemyBehaviour>();
     AddFighter<EnemyAnimationController>(enemy, EnemyKind::healer, {.radius = 0.44F});
-    GameObject& magic = root.AddChild("Magic");
-    enemy.enemyVisibility->adornments = &magic;
+    GameObject& magic = *enemy.enemyVisibility->adornments;
     enemy.healParticles = &AddHealPulse(magic);
     enemy.healLoopParticles = &AddHealAura(magic);
 }
@@ -123,7 +124,8 @@ void Healer(GameObject& root) {
 void Thrower(GameObject& root) {
     auto& enemy = root.Add<ThrowerMeleeEnemyBehaviour>();
     AddFighter<ArmoredEnemyAnimationController>(
-        enemy, EnemyKind::thrower, {.scale = 1.1F, .radius = 0.48F, .height = 2, .weight = 2, .pouch = {0.3F, -0.2F, -0.3F}});
+        enemy, EnemyKind::thrower,
+        {.scale = 1.1F, .radius = 0.48F, .height = 2, .weight = 2, .pouch = {0.3F, -0.2F, -0.3F}});
     enemy.canBeKnockedWithCriticalDamage = false;
 }
 
