@@ -1,4 +1,4 @@
-// Third pass: mixes each pixel with its neighbours by the weights.
+// Morphological anti-aliasing, third pass: mixes each pixel with its neighbours by the weights.
 #include "post.glsl"
 
 uniform sampler2D weights;

@@ -1,4 +1,5 @@
-// Second pass: follows each edge to its ends, and works out how far the true outline lies from the pixels' border.
+// Morphological anti-aliasing, second pass: follows each edge to its ends, and works out how far the true outline
+// lies from the pixels' border.
 // Red and green are what this pixel takes from its left and lower neighbours; blue and alpha what they take from it.
 #include "post.glsl"
 

@@ -17,28 +17,32 @@ float Depth() { return 1.0 / gl_FragCoord.w; }
 float Sunlight() {
     vec3 lifted = vPosition + vNormal.xyz * (shadow.y * 1.5);
     vec3 at = (shadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
-    vec3 near = vec3(0.85, 0.35, 0.0) * shadow.x;
-    vec3 across = vec3(-near.y, near.x, 0.0);
-    float lit = textureLod(shadowMap, at + near, 0.0) + textureLod(shadowMap, at - near, 0.0) +
-                textureLod(shadowMap, at + across, 0.0) + textureLod(shadowMap, at - across, 0.0);
+    vec3 spread = vec3(0.55, 0.4, 0.0) * shadow.x;
+    float lit = textureLod(shadowMap, at + spread, 0.0) + textureLod(shadowMap, at - spread, 0.0);
     vec3 margin = 0.5 - abs(at - 0.5);
     float fade = clamp(min(min(min(margin.x, margin.y), margin.z) * 200.0, (fog.z - Depth()) * 0.15), 0.0, 1.0);
-    return 1.0 - (1.0 - lit * 0.25) * toSun.w * fade;
+    return 1.0 - (1.0 - lit * 0.5) * toSun.w * fade;
 }
 
-vec3 LocalLighting(vec3 normal) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < int(sunColor.w); ++i) {
-        vec3 offset = lights[i].position.xyz - vPosition;
-        float squared = dot(offset, offset) + 0.001;
-        float nearness = inversesqrt(squared);
-        float reach = max(1.0 - squared * nearness * lights[i].position.w, 0.0);
-        // Wrapped round, so that a light near the ground still lights it.
-        float facing = max(dot(normal, offset) * nearness * 0.65 + 0.35, 0.0);
-        float cone = clamp(dot(lights[i].cone.xyz, offset) * nearness + lights[i].color.w, 0.0, 1.0);
-        sum += lights[i].color.rgb * (reach * reach * facing * cone);
-    }
-    return sum;
+// xyz: the direction to the light; w: how much of it arrives.
+vec4 Arrival(vec4 lightPosition) {
+    vec3 offset = lightPosition.xyz - vPosition;
+    float squared = dot(offset, offset) + 0.001;
+    float nearness = inversesqrt(squared);
+    float reach = max(1.0 - squared * nearness * lightPosition.w, 0.0);
+    // Wrapped round, so that a light near the ground still lights it.
+    float facing = max(dot(vNormal.xyz, offset) * nearness * 0.65 + 0.35, 0.0);
+    return vec4(offset * nearness, reach * reach * facing);
+}
+
+vec3 PointLight(LocalLight light) { return light.color.rgb * Arrival(light.position).w; }
+
+// Written out, and unused lights are black: on a software driver a loop costs more than all six.
+vec3 LocalLighting() {
+    vec4 first = Arrival(lights[0].position);
+    float cone = clamp(dot(spotCone.xyz, first.xyz) + spotCone.w, 0.0, 1.0);
+    return lights[0].color.rgb * (first.w * cone) + PointLight(lights[1]) + PointLight(lights[2]) +
+           PointLight(lights[3]) + PointLight(lights[4]) + PointLight(lights[5]);
 }
 
 vec3 Hazed(vec3 color) {

@@ -2,7 +2,6 @@
 struct LocalLight {
     vec4 position;
     vec4 color;
-    vec4 cone;
 };
 
 layout(std140) uniform View {
@@ -20,6 +19,7 @@ layout(std140) uniform View {
     vec4 shadow;
     vec4 viewport;
     vec4 player;
+    vec4 spotCone;
     LocalLight lights[6];
 };
 

@@ -17,7 +17,7 @@ void main() {
     vec3 albedo = vAlbedo * (0.92 + 0.07 * (swell.x + swell.y) + 0.1 * (bands - 1.0) * detail);
     albedo = mix(albedo, vec3(0.6, 0.8, 0.85), crest * 0.4);
 
-    vec3 light = vAmbient.rgb + sunColor.rgb * (vNormal.w * mix(Sunlight(), 1.0, 0.4)) + LocalLighting(vNormal.xyz);
+    vec3 light = vAmbient.rgb + sunColor.rgb * (vNormal.w * mix(Sunlight(), 1.0, 0.4)) + LocalLighting();
     vec3 toEye = normalize(eye.xyz - vPosition);
     float grazing = 1.0 - toEye.y;
     grazing *= grazing;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/data/DatabaseConfig.h"
-#include "app/frame/App.h"
 #include "app/run/Game.h"
-#include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/RagdollBehaviour.h"
@@ -22,6 +19,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "support/Arena.h"
+#include "support/Purchases.h"
 #include "world/daynight/DayNightManager.h"
 
 namespace game {
@@ -48,7 +46,7 @@ struct Night {
 
     explicit Night(int character, int dayIndex = 0, Profile profile = Profile::Maxed)
         : game({.profile = profile, .character = character}), arena(StartedAt(dayIndex)) {
-        arena.player->SetImmuneToDamageForDuration(1000);
+        arena.player->CurrentHealth = arena.player->MaxHealth = kHealth;
     }
 
     Harness& StartedAt(int dayIndex) {
@@ -226,7 +224,6 @@ protected:
         night.Dummy({9, 0, 0});  // draws the gun
         night.game.RunUntil([&] { return night.arena.player->itemSwitcher->EquippedItem == PlayerItem::Gun; });
     }
-    static void Buy(std::string_view id) { Game::Current()->skillsManager->Purchase(*App::Database->upgradesDB.Find(id)); }
     bool RunToThrow(float longest) {
         return night.game.RunUntil([] { return !Flying<DynamiteBehaviour>().empty(); }, longest);
     }
@@ -239,7 +236,7 @@ TEST_F(Dynamite, IsThrownTenSecondsAfterItIsBoughtAndBlastsWhatIsNear) {
     EXPECT_FALSE(RunToThrow(11));
     EXPECT_EQ(widget.canvasGroup->alpha, 0);
 
-    Buy("explosive_dynamite");
+    GrantSkill("explosive_dynamite");
     EXPECT_FALSE(RunToThrow(5));
     EXPECT_EQ(widget.canvasGroup->alpha, 1);
     EXPECT_NEAR(widget.progressImage->fillAmount, 0.5F, 0.01F);
@@ -265,7 +262,7 @@ TEST_F(Dynamite, IsThrownTenSecondsAfterItIsBoughtAndBlastsWhatIsNear) {
 }
 
 TEST_F(Dynamite, ThreeSticksFanOutFromLeftToRightAndDawnClearsTheirMarkers) {
-    for (const char* id : {"explosive_dynamite", "explosive_triple_threat", "explosive_double_trouble"}) Buy(id);
+    for (const char* id : {"explosive_dynamite", "explosive_triple_threat", "explosive_double_trouble"}) GrantSkill(id);
     ASSERT_TRUE(RunToThrow(11));
     night.game.Run(0.7F);
     const auto sticks = Flying<DynamiteBehaviour>();

@@ -1,13 +1,11 @@
-#include "app/data/DatabaseConfig.h"
-#include "app/frame/App.h"
 #include "app/run/Game.h"
-#include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "combat/skills/DynamiteBehaviour.h"
 #include "combat/skills/SpecialSkillSpawner.h"
 #include "shots/Studio.h"
 #include "support/Arena.h"
+#include "support/Purchases.h"
 #include "world/daynight/DayNightManager.h"
 
 namespace game {
@@ -36,7 +34,7 @@ SHOTS(special) {
         const char* name;
         float afterFiring;
     };
-    constexpr std::array<Moment, 8> kMoments{{{"bullet_circle", 0.13F}, {"throwing_axes", 0.65F}, {"arrow_rain", 0.5F}, {"boomerang", 0.4F},
+    constexpr std::array<Moment, 8> kMoments{{{"bullet_circle", 0.13F}, {"throwing_axes", 0.8F}, {"arrow_rain", 0.5F}, {"boomerang", 0.25F},
                                               {"light_radiation", 0.2F}, {"floating_gun", 0.06F}, {"orbs", 0.5F}, {"lightning", 2.13F}}};
     for (size_t i = 0; i < kMoments.size(); ++i) {
         Harness& game = Surrounded(studio, int(i), Profile::Maxed);
@@ -50,9 +48,7 @@ SHOTS(special) {
 
 SHOTS(dynamite) {
     Harness& game = Surrounded(studio, 0, Profile::Starter);
-    for (const char* id : {"explosive_dynamite", "explosive_triple_threat"}) {
-        Game::Current()->skillsManager->Purchase(*App::Database->upgradesDB.Find(id));
-    }
+    for (const char* id : {"explosive_dynamite", "explosive_triple_threat"}) GrantSkill(id);
     game.RunUntil([] { return !Arena::InUse<DynamiteBehaviour>(Game::Current()->bulletPool).empty(); });
     game.Run(0.85F);
     studio.Shoot("thrown");

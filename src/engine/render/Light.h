@@ -7,7 +7,7 @@ namespace engine {
 enum class LightType : uint8_t { Sun, Point, Spot };
 
 /// Suns and spots shine along their object's forward. The brightest sun casts the shadows, and any others
-/// only fill in. Of the points and spots, the six that matter most to the picture are used.
+/// only fill in. Of the points and spots, the six that matter most to the picture are used, and one spot at most.
 class Light : public Drawable {
 public:
     explicit Light(LightType lightType = LightType::Point, Color lightColor = kWhite, float lightIntensity = 1,

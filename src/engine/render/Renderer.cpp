@@ -96,7 +96,7 @@ void Renderer::State::DrawWorld(const ViewPlan& world) {
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (!direct) stats.drawCalls += painters->resolver.Resolve(picture, world.size, windowSize, antiAliasing);
+    if (!direct) stats.drawCalls += painters->resolver.Resolve(picture, windowSize, antiAliasing);
 }
 
 void Renderer::State::BindWindow() const {

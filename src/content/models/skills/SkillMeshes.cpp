@@ -25,7 +25,7 @@ void Axe(MeshKit& kit) {
        })
         .Deform([](Vec3 p) { return Vec3{p.x, p.y, p.z * Lerp(1, 0.1F, p.x / 0.44F)}; })
         .Rotate(0, -90, 0);
-    kit.All().Glow(kNightGlow);
+    kit.All().Scale(1.25F).Glow(0.6F);
 }
 
 void Boomerang(MeshKit& kit) {
@@ -35,7 +35,7 @@ void Boomerang(MeshKit& kit) {
            kit.Prism({{0.49F, -0.09F}, {0.62F, -0.3F}, {0.57F, -0.38F}, {0.46F, -0.33F}, {0.35F, -0.18F}}, 0.08F, kSoul);
        })
         .MirrorX();
-    kit.All().Glow(0.45F);
+    kit.All().Scale(1.2F).Glow(0.6F);
 }
 
 void Arrow(MeshKit& kit) {
@@ -61,13 +61,13 @@ void Bolt(MeshKit& kit) {
     }
 }
 
-void FireOrb(MeshKit& kit) { kit.Blob(kOne * 0.28F, kFire, 0.06F, 1).Gradient(kEmber, kFlame).Mottle(0.12F).Glow(); }
+void FireOrb(MeshKit& kit) { kit.Blob(kOne * 0.36F, kFire, 0.06F, 1).Gradient(kEmber, kFlame).Mottle(0.12F).Glow(); }
 
 void FrostOrb(MeshKit& kit) {
     kit.Blob(kOne * 0.24F, kFrost, 0.05F).Mottle(0.15F);
     kit.Cone(0.09F, 0.28F, kWhite, 4).At(0, 0.16F, 0).Rotate(75, 0, 0).Around(5);
     kit.Cone(0.09F, 0.26F, kWhite, 4).At(0, 0.16F, 0);
-    kit.All().Glow(0.7F);
+    kit.All().Scale(1.3F).Glow(0.7F);
 }
 
 /// A clockwork pistol, with its muzzle at z = 0.62.

@@ -29,7 +29,7 @@ void BuildMarker(GameObject& root) {
     marker.area = &root.Add<Decal>(SpriteShape::Disc);
     marker.fill = &root.Add<Decal>(SpriteShape::Disc);
     marker.outline = &root.Add<Decal>(SpriteShape::Ring);
-    marker.outline->thickness = 0.07F;
+    marker.outline->thickness = 0.1F;
     for (Decal* decal : {marker.area, marker.fill, marker.outline}) decal->additive = 0.35F;
     marker.friendlyColor = kStorm;
     marker.enemyColor = kDanger;
@@ -87,7 +87,7 @@ void BuildLightning(GameObject& root) {
     fx::ShockRing(root, kStorm, 3.8F);
     fx::Flash(root, kStorm, 2.6F, 0.2F);
     fx::Aim(fx::Sparks(root, kStorm, 16, 1.8F), kUp, 80);
-    fx::LightBurst(root, kStorm, 7, 0.35F);
+    fx::LightBurst(root, kStorm, 6, 0.3F);
 }
 
 void BuildBoomerang(GameObject& root) {
@@ -96,7 +96,7 @@ void BuildBoomerang(GameObject& root) {
     GameObject& model = *AddModel(root, MeshOf("skill/boomerang")).gameObject;
     root.Add<BoomerangProjectile>().boomerangModel = &model;
     for (const float side : {-1.F, 1.F}) {
-        fx::Trail(model, kSoul.WithAlpha(0.7F), 0.16F, 0.14F).gameObject->SetLocalPosition({side * 0.56F, 0, -0.32F});
+        fx::Trail(model, kSoul.WithAlpha(0.7F), 0.16F, 0.14F).gameObject->SetLocalPosition({side * 0.67F, 0, -0.38F});
     }
     fx::Trail(root, kSoul.WithAlpha(0.25F), 0.9F, 0.3F);
 }
@@ -109,7 +109,7 @@ void BuildAxe(GameObject& root) {
     axe.model = axe.meshRenderer->gameObject;
     // Tilted, or the camera above would often see only its edge.
     axe.model->SetLocalEuler({0, 0, -55});
-    fx::Trail(*axe.model, kSteel.WithAlpha(0.55F), 0.22F, 0.18F).gameObject->SetLocalPosition({0, 0.3F, 0.3F});
+    fx::Trail(*axe.model, kWhite.WithAlpha(0.7F), 0.34F, 0.18F).gameObject->SetLocalPosition({0, 0.38F, 0.38F});
 }
 
 void BuildFloatingGunBullet(GameObject& root) {

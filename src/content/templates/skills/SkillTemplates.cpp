@@ -171,9 +171,10 @@ void BuildFloatingGun(GameObject& root) {
     skill.gunHolder = &root.AddChild("Holder");
     skill.gunModel = &skill.gunHolder->AddChild("Gun");
     skill.bulletSpawnTransform = &skill.gunModel->AddChild("Muzzle");
-    skill.bulletSpawnTransform->SetLocalPosition({0, 0, 0.65F});
+    skill.bulletSpawnTransform->SetLocalPosition({0, 0, 0.8F});
     GameObject& body = skill.gunModel->AddChild("Body");
     body.Add<MeshRenderer>(MeshOf("skill/winged_gun"));
+    body.SetLocalScale(1.3F);
     AddWings(body);
     fx::Motes(body, kSoul, 5, 0.4F).style.direction = -kUp;
     skill.animator = &skill.gunModel->Add<Animator>(FloatingGunController());

@@ -14,6 +14,20 @@ void RenderTarget::Bind(glm::ivec2 wantedSize) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void RenderTarget::BindBeside(const RenderTarget& other) {
+    Bind(other.size);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, other.depth);
+}
+
+void RenderTarget::CopyTo(GLuint destination, glm::ivec2 destinationSize) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, destinationSize.x, destinationSize.y, GL_COLOR_BUFFER_BIT,
+                      size == destinationSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    glViewport(0, 0, destinationSize.x, destinationSize.y);
+}
+
 void RenderTarget::BindTexture(int unit) const {
     glActiveTexture(GL_TEXTURE0 + GLenum(unit));
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -14,6 +14,12 @@ public:
     /// Binds it at this size, with a viewport to match. A new size loses what it held.
     void Bind(glm::ivec2 wantedSize);
     void BindTexture(int unit) const;
+    /// Binds it at the other's size, and with the other's depth buffer.
+    void BindBeside(const RenderTarget& other);
+    /// Stretches it over a framebuffer, which is left bound.
+    void CopyTo(GLuint destination, glm::ivec2 destinationSize) const;
+    void CopyTo(const RenderTarget& destination) const { CopyTo(destination.framebuffer, destination.size); }
+    glm::ivec2 Size() const { return size; }
     GLuint TextureName() const { return texture; }
 
 private:

@@ -1,40 +1,58 @@
 #include "engine/render/gl/Resolver.h"
 
 namespace engine::gl {
+namespace {
+
+void Run(const Program& program, const RenderTarget& source) {
+    source.BindTexture(0);
+    program.Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace
 
 Resolver::Resolver() { blend.SetSampler("weights", 1); }
 
-int Resolver::Resolve(const RenderTarget& picture, glm::ivec2 size, glm::ivec2 windowSize, AntiAliasing antiAliasing) {
-    int drawCalls = 0;
-    // A null target is the window.
-    const auto run = [&](const Program& program, const RenderTarget& source, RenderTarget* target) {
-        if (target) {
-            target->Bind(size);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, windowSize.x, windowSize.y);
-        }
-        source.BindTexture(0);
-        program.Use();
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++drawCalls;
-    };
-
-    glBindVertexArray(emptyLayout);
-    RenderTarget* result = size == windowSize ? nullptr : &smoothed;
-    switch (antiAliasing) {
-        case AntiAliasing::None: result = nullptr; run(copy, picture, nullptr); break;
-        case AntiAliasing::Fxaa: run(fxaa, picture, result); break;
-        case AntiAliasing::Smaa:
-            run(findEdges, picture, &edges);
-            run(findWeights, edges, &weights);
-            weights.BindTexture(1);
-            run(blend, picture, result);
-            break;
+int Resolver::Resolve(const RenderTarget& picture, glm::ivec2 windowSize, AntiAliasing antiAliasing) {
+    if (antiAliasing == AntiAliasing::None) {
+        picture.CopyTo(0, windowSize);
+        return 1;
     }
-    if (result) run(copy, *result, nullptr);
+    Smooth(picture, antiAliasing);
+    smoothed.CopyTo(0, windowSize);
+    return antiAliasing == AntiAliasing::Smaa ? 5 : 4;
+}
+
+void Resolver::Smooth(const RenderTarget& picture, AntiAliasing antiAliasing) {
+    glBindVertexArray(emptyLayout);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 0);
+
+    // The first pass marks the pixels beside an edge in the depth buffer, and the later ones shade only those.
+    edges.BindBeside(picture);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDepthFunc(GL_ALWAYS);
+    Run(findEdges, picture);
+    glDepthFunc(GL_EQUAL);
+    glDepthMask(GL_FALSE);
+
+    if (antiAliasing == AntiAliasing::Smaa) {
+        weights.BindBeside(picture);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Run(findWeights, edges);
+        weights.BindTexture(1);
+    }
+    smoothed.BindBeside(picture);
+    picture.CopyTo(smoothed);
+    Run(antiAliasing == AntiAliasing::Smaa ? blend : fxaa, picture);
+
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    return drawCalls;
 }
 
 }  // namespace engine::gl

@@ -10,13 +10,14 @@ class Resolver {
 public:
     Resolver();
 
-    /// Leaves the window's framebuffer bound. Returns the number of draw calls.
-    int Resolve(const RenderTarget& picture, glm::ivec2 size, glm::ivec2 windowSize, AntiAliasing antiAliasing);
+    /// Uses up the picture's depth, and leaves the window's framebuffer bound. Returns the number of draw calls.
+    int Resolve(const RenderTarget& picture, glm::ivec2 windowSize, AntiAliasing antiAliasing);
 
 private:
-    Program copy{"screen", "copy"};
+    void Smooth(const RenderTarget& picture, AntiAliasing antiAliasing);
+
     Program fxaa{"screen", "fxaa"};
-    Program findEdges{"screen", "smaa_edges"};
+    Program findEdges{"screen", "edges"};
     Program findWeights{"screen", "smaa_weights"};
     Program blend{"screen", "smaa_blend"};
     RenderTarget edges{RenderTarget::Kind::Color};

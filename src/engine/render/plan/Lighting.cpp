@@ -36,18 +36,21 @@ public:
     }
 
     void Write(ViewUniforms& uniforms) const {
+        uniforms.spotCone = {0, 0, 0, 1};
+        bool hasSpot = false;
         size_t count = 0;
-        for (; count < best.size() && best[count].light; ++count) {
-            const Light& light = *best[count].light;
-            ViewUniforms::LocalLight& out = uniforms.lights[count];
-            out = {{light.Position(), 1 / light.range}, {Radiance(light), 1}, {}};
-            if (light.type != LightType::Spot) continue;
-            const float outer = std::cos(light.spotAngle * kToRadians / 2);
-            const float sharpness = 1 / std::max(std::cos(light.spotAngle * kToRadians / 4) - outer, 1e-4F);
-            out.cone = {-light.Forward() * sharpness, 0};
-            out.color.w = -outer * sharpness;
+        for (const Candidate& candidate : best) {
+            const Light* light = candidate.light;
+            if (!light || (hasSpot && light->type == LightType::Spot)) continue;
+            ViewUniforms::LocalLight& written = uniforms.lights[count++];
+            written = {{light->Position(), 1 / light->range}, {Radiance(*light), 0}};
+            if (light->type != LightType::Spot) continue;
+            hasSpot = true;
+            std::swap(written, uniforms.lights.front());
+            const float outer = std::cos(light->spotAngle * kToRadians / 2);
+            const float sharpness = 1 / std::max(std::cos(light->spotAngle * kToRadians / 4) - outer, 1e-4F);
+            uniforms.spotCone = Vec4(-light->Forward(), -outer) * sharpness;
         }
-        uniforms.sunColor.w = float(count);
     }
 
 private:

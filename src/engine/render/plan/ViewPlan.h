@@ -16,15 +16,14 @@ inline constexpr int kMostLights = 6;
 struct ViewUniforms {
     struct LocalLight {
         Vec4 position;  // w: 1 / range
-        Vec4 color;     // w: added to the cone term
-        Vec4 cone;      // dotted with the direction to the light; zero for a point light
+        Vec4 color;
     };
 
     Mat4 viewProjection;
     Mat4 shadowProjection;
     Vec4 eye;       // w: seconds, for wind and waves
     Vec4 toSun;     // w: shadow strength
-    Vec4 sunColor;  // w: number of local lights
+    Vec4 sunColor;
     Vec4 toFill;
     Vec4 fillColor;
     Vec4 skyColor;
@@ -34,6 +33,7 @@ struct ViewUniforms {
     Vec4 shadow;    // texel in the map, texel in the world
     Vec4 viewport;  // 1 / width, 1 / height
     Vec4 player;
+    Vec4 spotCone;  // narrows the first light: xyz is dotted with the direction to it, and w added
     std::array<LocalLight, kMostLights> lights;
 };
 

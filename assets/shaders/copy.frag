@@ -1,3 +1,0 @@
-#include "post.glsl"
-
-void main() { fragment = texture(source, vPlace); }
