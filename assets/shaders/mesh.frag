@@ -11,7 +11,7 @@ float Blotches(vec3 at) {
 #endif
 
 void main() {
-    vec3 direct = sunColor.rgb * (vNormal.w * Sunlight()) + LocalLighting();
+    vec3 direct = vSun * Sunlight() + LocalLighting();
     vec3 color = vAlbedo * (vAmbient.rgb + direct * vAmbient.w) + vAdded.rgb;
 #ifdef DISSOLVE
     float left = Blotches(vPosition) - vEffects.y;

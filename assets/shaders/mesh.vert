@@ -16,7 +16,10 @@ layout(location = 10) in vec4 extra;
 #ifndef SHADOW
 out vec3 vPosition;
 out vec3 vAlbedo;
-flat out vec4 vNormal;
+out vec3 vShadow;
+flat out vec3 vShadowLift;
+flat out vec3 vSun;
+flat out vec3 vNormal;
 flat out vec4 vAmbient;
 flat out vec4 vAdded;
 flat out vec2 vEffects;
@@ -74,7 +77,10 @@ void main() {
 
     vPosition = world;
     vAlbedo = albedo;
-    vNormal = vec4(facing, max(dot(facing, toSun.xyz), 0.0));
+    vShadow = (shadowProjection * vec4(world, 1.0)).xyz * 0.5 + 0.5;
+    vShadowLift = mat3(shadowProjection) * facing * (shadow.y * 0.75);
+    vSun = sunColor.rgb * max(dot(facing, toSun.xyz), 0.0);
+    vNormal = facing;
     vAmbient = vec4(ambient * lit + glow * 1.15, lit);
     vAdded = vec4(emission.rgb * emission.rgb, tint.a);
     vEffects = vec2(extra.w > 1.5 ? 0.0 : tint.a, extra.x);

@@ -6,7 +6,10 @@ uniform highp sampler2DShadow shadowMap;
 
 in vec3 vPosition;
 in vec3 vAlbedo;
-flat in vec4 vNormal;   // w: how much of the sun the face catches
+in vec3 vShadow;          // its place in the shadow map
+flat in vec3 vShadowLift;  // off the surface, so that it does not shade itself
+flat in vec3 vSun;
+flat in vec3 vNormal;
 flat in vec4 vAmbient;  // w: how far lights affect it
 flat in vec4 vAdded;    // w: alpha
 flat in vec2 vEffects;  // how much it covers what is behind it, dissolve progress
@@ -15,8 +18,7 @@ out vec4 fragment;
 float Depth() { return 1.0 / gl_FragCoord.w; }
 
 float Sunlight() {
-    vec3 lifted = vPosition + vNormal.xyz * (shadow.y * 1.5);
-    vec3 at = (shadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+    vec3 at = vShadow + vShadowLift;
     vec3 spread = vec3(0.55, 0.4, 0.0) * shadow.x;
     float lit = textureLod(shadowMap, at + spread, 0.0) + textureLod(shadowMap, at - spread, 0.0);
     vec3 margin = 0.5 - abs(at - 0.5);
@@ -31,7 +33,7 @@ vec4 Arrival(vec4 lightPosition) {
     float nearness = inversesqrt(squared);
     float reach = max(1.0 - squared * nearness * lightPosition.w, 0.0);
     // Wrapped round, so that a light near the ground still lights it.
-    float facing = max(dot(vNormal.xyz, offset) * nearness * 0.65 + 0.35, 0.0);
+    float facing = max(dot(vNormal, offset) * nearness * 0.65 + 0.35, 0.0);
     return vec4(offset * nearness, reach * reach * facing);
 }
 

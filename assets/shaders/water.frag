@@ -17,12 +17,12 @@ void main() {
     vec3 albedo = vAlbedo * (0.92 + 0.07 * (swell.x + swell.y) + 0.1 * (bands - 1.0) * detail);
     albedo = mix(albedo, vec3(0.6, 0.8, 0.85), crest * 0.4);
 
-    vec3 light = vAmbient.rgb + sunColor.rgb * (vNormal.w * mix(Sunlight(), 1.0, 0.4)) + LocalLighting();
+    vec3 light = vAmbient.rgb + vSun * mix(Sunlight(), 1.0, 0.4) + LocalLighting();
     vec3 toEye = normalize(eye.xyz - vPosition);
     float grazing = 1.0 - toEye.y;
     grazing *= grazing;
     vec3 tilt = vec3(waves.x * 0.5 + ripples.x, 0.0, waves.y * 0.5 + ripples.y) * 0.07;
-    float glint = smoothstep(0.99, 0.996, dot(normalize(vNormal.xyz + tilt), normalize(toEye + toSun.xyz)));
+    float glint = smoothstep(0.99, 0.996, dot(normalize(vNormal + tilt), normalize(toEye + toSun.xyz)));
     vec3 color = mix(albedo * light, fogColor.rgb, grazing * grazing * 0.6) + sunColor.rgb * (glint * 0.3);
     fragment = vec4(Finish(Hazed(color)), 1.0);
 }
