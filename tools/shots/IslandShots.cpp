@@ -1,20 +1,18 @@
 #include "app/run/Game.h"
-#include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerBehaviour.h"
-#include "content/models/island/Hex.h"
-#include "content/scenes/island/Backdrop.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Ui.h"
 #include "shots/Studio.h"
 #include "world/daynight/DayNightManager.h"
 #include "world/loot/Chest.h"
-#include "world/loot/ChestSpawner.h"
 #include "world/loot/Pickup.h"
 #include "world/loot/TotemObject.h"
 #include "world/map/MapChunk.h"
 #include "world/map/MapGenerator.h"
 #include "world/map/UnlockableChunk.h"
+#include "world/resources/CampfireBehaviour.h"
 #include "world/resources/Resource.h"
+#include "world/resources/ResourceDropBehaviour.h"
 #include "world/resources/ScrapResourceBehaviour.h"
 #include "world/resources/StoneResourceBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
@@ -46,7 +44,6 @@ void BuyEveryTile(Harness& game) {
 /// Stands the character to the right of the node, and shoots a blow and then the node's end.
 void ShootHarvest(Studio& studio, Harness& game, ResourceBehaviour& node, const std::string& name, float endAge) {
     StandAt(node.Position() + Vec3{1.4F, 0, -0.8F});
-    studio.Look(node.Position() + kUp, 13, 48);
     game.RunUntil([&] { return node.CurrentHealth < node.MaxHealth * 2 / 3; });
     game.Run(0.12F);
     studio.Shoot(name + "_hit");
@@ -70,7 +67,7 @@ SHOTS(island) {
     StandAt({8, 0, -40});
     bought.Run(3);
     studio.Shoot("coast");
-    StandAt({7, 0, 20});
+    StandAt({2.5F, 0, 20});
     bought.Run(3);
     studio.Shoot("inland");
     bought.StartNight();
@@ -90,7 +87,7 @@ SHOTS(island) {
 SHOTS(pieces) {
     // An island has only six of the mood pieces, so islands are made until each has been seen.
     std::set<std::string> seen = {"Filler", "Wood"};
-    for (uint64_t seed = 1; seed <= 6; ++seed) {
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
         BuyEveryTile(StartMorning(studio, seed));
         HideInterface();
         for (const MapChunk* piece : Run().mapGenerator->SpawnedMapChunks) {
@@ -109,13 +106,22 @@ SHOTS(harvest) {
     const GameObject& camp = *Run().mapGenerator->SpawnedMapChunks.front()->gameObject;
     ShootHarvest(studio, game, *camp.GetInChildren<WoodResourceBehaviour>(), "tree", 1.95F);
     ShootHarvest(studio, game, *camp.GetInChildren<StoneResourceBehaviour>(), "rock", 0.35F);
-    auto& pile = Run().chestPool->TakeAt<ScrapResourceBehaviour>({0, 0, -3.5F});
+    auto& pile = Run().chestPool->TakeAt<ScrapResourceBehaviour>({-3, 0, -1});
     pile.Init();
     ShootHarvest(studio, game, pile, "scrap", 0.7F);
+
+    Run().campfire->interactRadius = 0.02F;  // so that drops wait for the rope
+    Run().materialsPool->TakeAt<WoodResourceDropBehaviour>({0, 1, -4.5F}).Setup();
+    StandAt({-2, 0, -4.5F});
+    game.Run(1);
+    game.Press(Control::KeySpace);
+    game.Hold(Control::KeyA);
+    game.Run(0.8F);
+    studio.Shoot("rope");
     studio.MeshSheet("nodes", "node/");
 }
 
-SHOTS(loot) {
+SHOTS(finds) {
     Harness& game = StartMorning(studio);
     const auto& tiles = Run().mapGenerator->Tiles();
     const UnlockableChunk& tile = **std::ranges::min_element(tiles, {}, [](const UnlockableChunk* each) {
@@ -146,7 +152,7 @@ SHOTS(loot) {
     finds.TakeAt<FrostTotem>({2.5F, 0, 3}).Setup();
     finds.TakeAt<MysticTotem>({6, 0, 0}).Setup();
     Run().vfxPool->TakeAt<HealthPickup>({-2, 0, -3}).Setup();
-    Run().vfxPool->TakeAt<DamagePickup>({2, 0, -3}).Setup();
+    Run().vfxPool->TakeAt<DamagePickup>({-0.3F, 0, -4.5F}).Setup();
     StandAt({0, 0, -2});
     game.Run(3);
     studio.Shoot("shrines");

@@ -54,7 +54,7 @@ std::vector<float> Furrows(MeshKit& kit, int rows) {
         ridges.push_back(Lerp(-0.45F, 2.45F, float(row) / float(rows - 1)));
         kit.Wedge({0.6F, 0.15F, 4.4F}, kSoil.Scaled(1.1F)).NoBottom().Rotate(Yaw(90)).At(0, 0.03F, ridges.back());
     }
-    props::Fence(kit, {-2, 0, 3.3F}, {2, 0, 3.3F}, kWoodLight);
+    props::Fence(kit, {-1, 0, 3.05F}, {1, 0, 3.05F}, kWoodLight);
     return ridges;
 }
 
@@ -74,7 +74,7 @@ void WheatField(MeshKit& kit) {
         .Jitter(0.05F)
         .Mottle()
         .ShadeGround()
-        .At(-3.2F, 0, 0);
+        .At(-3, 0, 0);
 }
 
 void Scarecrow(MeshKit& kit) {

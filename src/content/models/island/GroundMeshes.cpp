@@ -53,8 +53,8 @@ void Facets(MeshKit& kit, float radius, float y, Color color, float variation) {
 
 /// A six-sided band from one (radius, height) up or inwards to another.
 MeshKit::Part Band(MeshKit& kit, Vec2 from, Vec2 to, Color color) {
-    return kit.Quad(Corner(0, from.x, from.y), Corner(1, from.x, from.y), Corner(1, to.x, to.y), Corner(0, to.x, to.y),
-                    color)
+    return kit
+        .Quad(Corner(0, from.x, from.y), Corner(1, from.x, from.y), Corner(1, to.x, to.y), Corner(0, to.x, to.y), color)
         .Around(6);
 }
 
@@ -88,13 +88,13 @@ Vec3 FreeSpot(MeshKit& kit, const Dressing& dressing, float margin, float deepes
 
 void Slab(MeshKit& kit, const Dressing& dressing) {
     const Color grass = dressing.grass;
-    Facets(kit, hex::kRadius - kBevel, 0, grass, 0.035F);
+    Facets(kit, hex::kRadius - kBevel, 0, grass, 0.042F);
     Band(kit, {hex::kRadius, -kBevel}, {hex::kRadius - kBevel, 0}, grass.Scaled(0.9F));
     Cliff(kit, grass.Scaled(0.82F));
     for (int i = 0; i < dressing.tufts; i += 2) {
         const Vec3 spot = FreeSpot(kit, dressing, 0.6F);
-        props::Tuft(kit, i % 4 == 0 ? kGrassLight : grass, 0.42F).At(spot);
-        props::Tuft(kit, grass, 0.28F).At(spot + Polar(kit.Random(0, 360), 0.35F));
+        props::Tuft(kit, i % 4 == 0 ? kGrassLight : kGrassDark, 0.44F).At(spot);
+        props::Tuft(kit, grass.Scaled(1.06F), 0.3F).At(spot + Polar(kit.Random(0, 360), 0.45F));
     }
     for (int i = 0; i < dressing.flowerBeds; ++i) {
         const Vec3 spot = FreeSpot(kit, dressing, 0.9F);
@@ -143,12 +143,12 @@ MeshKit::Part Path(MeshKit& kit, float endZ, float endWidth) {
 }
 
 void Trail(MeshKit& kit) {
-    Slab(kit, {kGrass, 12, 2, 2, 0, 1, [](Vec3 spot) { return std::abs(spot.x) < 1.6F; }});
+    Slab(kit, {kGrass, 18, 2, 2, 0, 1, [](Vec3 spot) { return std::abs(spot.x) < 1.6F; }});
     Path(kit, hex::kApothem, 1.4F);
 }
 
 void TrailEnd(MeshKit& kit) {
-    Slab(kit, {kGrass, 14, 2, 2, 0, 1, [](Vec3 spot) { return std::abs(spot.x) < 1.5F && spot.z < 2.6F; }});
+    Slab(kit, {kGrass, 20, 3, 2, 0, 1, [](Vec3 spot) { return std::abs(spot.x) < 1.5F && spot.z < 2.6F; }});
     Path(kit, -0.2F, 0.6F);
     props::Patch(kit, 0.42F, props::kDirt, 6).At(0.15F, kPathHeight, 0.4F);
     props::Patch(kit, 0.3F, props::kDirt, 6).At(-0.15F, kPathHeight, 1.25F);
@@ -166,7 +166,7 @@ void Camp(MeshKit& kit) {
 }
 
 void Stony(MeshKit& kit) {
-    Slab(kit, {Color::Hex(0x8AB758), 10, 1, 6});
+    Slab(kit, {Color::Hex(0x8AB758), 14, 1, 6});
     for (int i = 0; i < 3; ++i) {
         const Vec3 spot = Polar(130 * float(i), kit.Random(1.6F, 2.8F), kPathHeight);
         props::Patch(kit, kit.Random(0.5F, 0.9F), Color::Hex(0xA9B07A), 7).At(spot);
@@ -192,22 +192,16 @@ void Cover(MeshKit& kit) {
 
 const Mesh* GroundMesh(Ground ground) {
     switch (ground) {
-        case Ground::Meadow:
-            return MeshOf("ground/meadow", [](MeshKit& kit) { Slab(kit, {kGrass, 18, 2, 2, 0, 1}); });
+        case Ground::Meadow: return MeshOf("ground/meadow", [](MeshKit& kit) { Slab(kit, {kGrass, 24, 3, 2, 0, 1}); });
         case Ground::Flowers:
-            return MeshOf("ground/flowers", [](MeshKit& kit) { Slab(kit, {Color::Hex(0x86BE52), 14, 7, 1}); });
+            return MeshOf("ground/flowers", [](MeshKit& kit) { Slab(kit, {Color::Hex(0x86BE52), 18, 8, 1}); });
         case Ground::Forest:
-            return MeshOf("ground/forest", [](MeshKit& kit) { Slab(kit, {Color::Hex(0x6AA849), 12, 0, 1, 2, 2}); });
-        case Ground::Stony:
-            return MeshOf("ground/stony", Stony);
-        case Ground::Trail:
-            return MeshOf("ground/trail", Trail);
-        case Ground::TrailEnd:
-            return MeshOf("ground/trail_end", TrailEnd);
-        case Ground::Camp:
-            return MeshOf("ground/camp", Camp);
-        case Ground::Bare:
-            break;
+            return MeshOf("ground/forest", [](MeshKit& kit) { Slab(kit, {Color::Hex(0x6AA849), 18, 0, 1, 2, 2}); });
+        case Ground::Stony: return MeshOf("ground/stony", Stony);
+        case Ground::Trail: return MeshOf("ground/trail", Trail);
+        case Ground::TrailEnd: return MeshOf("ground/trail_end", TrailEnd);
+        case Ground::Camp: return MeshOf("ground/camp", Camp);
+        case Ground::Bare: break;
     }
     return MeshOf("ground/bare", [](MeshKit& kit) {
         Slab(kit, {kGrass, 12, 1, 2, 0, 0, [](Vec3 spot) { return hex::Inset(spot) > 1; }});

@@ -9,16 +9,17 @@ using namespace palette;
 using hex::Polar;
 
 Part Tuft(MeshKit& kit, Color color, float height) {
-    const float turn = kit.Random(0, 120);
+    constexpr int kBlades = 5;
+    const float turn = kit.Random(0, 360);
+    // The blades lean far enough out that a camera above sees only their lit side.
     const auto blades = kit.Group([&] {
-        for (int i = 0; i < 3; ++i) {
-            const float tall = height * kit.Random(0.75F, 1.2F);
-            kit.Triangle({0.085F, 0, 0.03F}, {-0.085F, 0, 0.03F}, {0, tall, tall * 0.6F}, color)
-                .TwoSided()
-                .Rotate(Yaw(turn + 120 * float(i)));
+        for (int i = 0; i < kBlades; ++i) {
+            const float tall = height * kit.Random(0.7F, 1.15F);
+            kit.Triangle({0.1F, 0, 0.02F}, {-0.1F, 0, 0.02F}, {0, tall, tall * kit.Random(0.6F, 0.9F)}, color)
+                .Rotate(Yaw(turn + 360.F * float(i) / kBlades));
         }
     });
-    return blades.Gradient(color.Scaled(0.85F), color.Scaled(1.2F)).Sway(0.4F);
+    return blades.Gradient(color.Scaled(0.88F), color.Scaled(1.25F)).Sway(0.4F);
 }
 
 Part Flower(MeshKit& kit, Color petals) {
@@ -79,7 +80,8 @@ Part Crate(MeshKit& kit, float size) {
 }
 
 Part Barrel(MeshKit& kit) {
-    return kit.Lathe({{0.3F, 0}, {0.38F, 0.25F}, {0.39F, 0.33F}, {0.39F, 0.57F}, {0.38F, 0.65F}, {0.3F, 0.9F}}, kWood, 7)
+    return kit
+        .Lathe({{0.3F, 0}, {0.38F, 0.25F}, {0.39F, 0.33F}, {0.39F, 0.57F}, {0.38F, 0.65F}, {0.3F, 0.9F}}, kWood, 7)
         .NoBottom()
         .PaintFaces([](Vec3 middle, Vec3 normal, Color staves) {
             if (normal.y > 0.9F) return kWoodLight;

@@ -2,6 +2,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/island/Hex.h"
+#include "content/models/island/Props.h"
 
 namespace game::content {
 namespace {
@@ -14,7 +15,7 @@ constexpr float kWaterline = 2;  // from the cliffs, on average
 /// A rounded hexagon that hugs the outer cells, with bays and spits of sand.
 class Coastline {
 public:
-    explicit Coastline(int rings) : points(24 + 14 * rings), reach(float(rings) * hex::kTileSize * 0.866F + 3.6F) {}
+    explicit Coastline(int rings) : points(24 + 14 * rings), reach(float(rings) * hex::kTileSize * 0.866F + 4.3F) {}
 
     Vec3 At(int index, float offshore, float y) const {
         const float degrees = 360 * float(index % points) / float(points);
@@ -48,20 +49,36 @@ void Sea(MeshKit& kit, int rings) {
     const Coastline coast(rings);
     for (size_t i = 0; i + 1 < std::size(kDepths); ++i) {
         // Built as a slope, so that the gradient runs outwards, and then laid flat.
-        kit.Group([&] { Strip(kit, coast, {kDepths[i].offshore, 1}, {kDepths[i + 1].offshore, 0}, kSea); })
+        kit.Group([&] {
+               Strip(kit, coast, {kDepths[i].offshore, 1}, {kDepths[i + 1].offshore, 0}, kSea);
+           })
             .Gradient(kDepths[i + 1].color, kDepths[i].color)
             .Deform([](Vec3 corner) { return WithY(corner, hex::kSeaLevel); });
+    }
+}
+
+/// Driftwood, starfish, pebbles and dune grass, by turns.
+MeshKit::Part Flotsam(MeshKit& kit, int index) {
+    switch (index % 4) {
+        case 0: return kit.Limb({0, 0.08F, -0.7F}, {0.1F, 0.12F, 0.7F}, 0.14F, 0.07F, kWoodLight.Scaled(0.75F), 4);
+        case 1:
+            return kit.Triangle({-0.1F, 0.08F, 0}, {0, 0.05F, 0.36F}, {0.1F, 0.08F, 0}, Color::Hex(0xF0705A)).Around(5);
+        case 2: return props::Pebble(kit, 0.32F, kRock.Scaled(1.1F));
+        default: return props::Tuft(kit, kGrassLight, 0.6F);
     }
 }
 
 void Shore(MeshKit& kit, int rings) {
     const Coastline coast(rings);
     const Vec2 damp{kWaterline - 0.7F, hex::kSeaLevel + 0.12F};
-    Strip(kit, coast, {-5, hex::kSeaLevel + 0.5F}, damp, kSand.Scaled(1.08F), 0.015F);
+    Strip(kit, coast, {-6, hex::kSeaLevel + 0.5F}, damp, kSand.Scaled(1.08F), 0.015F);
     Strip(kit, coast, damp, {kWaterline + 0.5F, hex::kSeaLevel - 0.08F}, kSand.Scaled(0.92F), 0.015F);
+    for (int i = 0; i < coast.points; i += 2) {
+        Flotsam(kit, i / 2).Rotate(Yaw(kit.Random(0, 360))).At(coast.At(i, kit.Random(-0.8F, 0.6F), damp.y + 0.06F));
+    }
     for (int i = 0; i < coast.points; i += 5) {
         const float size = kit.Random(0.5F, 1.2F);
-        const Vec3 spot = coast.At(i + int(kit.Random(0, 3)), kit.Random(0.8F, 6), hex::kSeaLevel);
+        const Vec3 spot = coast.At(i + int(kit.Random(0, 3)), kit.Random(3, 7), hex::kSeaLevel);
         kit.Rock(Vec3{1.2F, 1, 1} * size, kRock).Gradient(kRockDark, kRock.Scaled(1.1F)).Mottle().At(spot + kUp * 0.2F);
         kit.Disc(size * 1.45F, kFoam, 7).At(spot + kUp * 0.02F);
     }

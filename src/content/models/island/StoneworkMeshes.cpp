@@ -39,12 +39,12 @@ void Candle(MeshKit& kit, Vec3 at) {
 void Graveyard(MeshKit& kit) {
     props::Patch(kit, 3.2F, kGraveGrass, 12).At(0, 0.015F, 0);
     int count = 0;
-    for (const Vec3& at : {Vec3{-1.5F, 0, 2.4F}, Vec3{0, 0, 2.5F}, Vec3{1.5F, 0, 2.4F}, Vec3{-2.3F, 0, 0.3F},
+    for (const Vec3& at : {Vec3{-0.95F, 0, 2.3F}, Vec3{0, 0, 2.35F}, Vec3{0.95F, 0, 2.3F}, Vec3{-2.3F, 0, 0.3F},
                            Vec3{-0.8F, 0, 0.4F}, Vec3{0.8F, 0, 0.4F}}) {
         kit.Group([&] { Grave(kit, count % 3 == 1); }).Rotate(Yaw(kit.Random(-8, 8))).At(at);
         if (count++ % 2 == 0) Candle(kit, at + Vec3{0.45F, 0, -0.3F});
     }
-    props::Fence(kit, {-2, 0, 3.35F}, {2, 0, 3.35F}, kIron);
+    props::Fence(kit, {-1.2F, 0, 2.75F}, {1.2F, 0, 2.75F}, kIron);
     // A dead tree.
     kit.Group([&] {
            kit.Tube({kZero, {0.12F, 1.2F, 0}, {-0.15F, 2.1F, 0.1F}, {0.2F, 3.1F, 0}}, 0.3F, 0.04F, kWoodDark);
@@ -124,18 +124,18 @@ void Quarry(MeshKit& kit) {
     constexpr Color kCut = Color::Hex(0xC3C2BC);
     props::Patch(kit, 3.3F, Color::Hex(0xB0A892), 12).At(0, 0.015F, 0);
     // A stepped face of sawn blocks.
-    constexpr int kSteps[2][4] = {{1, 2, 1, 0}, {2, 3, 3, 1}};
+    constexpr int kSteps[2][3] = {{1, 2, 1}, {3, 4, 2}};
     for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             for (int level = 0; level < kSteps[row][i]; ++level) {
-                Block(kit, {0.94F, 0.62F, 0.9F}, Lerp(kRock, kCut, float(level) / 2))
-                    .At(float(i) - 1.5F, 0.64F * float(level), 1.4F + 0.95F * float(row));
+                Block(kit, {0.94F, 0.62F, 0.9F}, Lerp(kRock, kCut, float(level) / 3))
+                    .At(float(i) - 1, 0.64F * float(level), 1.2F + 0.95F * float(row));
             }
         }
     }
     // The crane, with a block on its rope.
-    constexpr Vec3 kFoot{2.6F, 0, 0.6F};
-    constexpr Vec3 kTip{0.9F, 3.6F, 0.2F};
+    constexpr Vec3 kFoot{1.8F, 0, 0.4F};
+    constexpr Vec3 kTip{0.1F, 3.6F, -0.1F};
     kit.Beam(kFoot, WithY(kFoot, 3.2F), {0.22F, 0.22F}, kWood);
     kit.Beam(WithY(kFoot, 1.3F), kTip, {0.15F, 0.15F}, kWoodLight);
     kit.Limb(WithY(kFoot, 3.2F), kTip, 0.03F, 0.03F, kRope, 3);
@@ -150,7 +150,7 @@ void Quarry(MeshKit& kit) {
            kit.Rock({0.36F, 0.28F, 0.45F}, kCut).At(0, 0.76F, 0);
        })
         .Rotate(Yaw(20))
-        .At(-2.7F, 0, -0.1F);
+        .At(-2.2F, 0, -0.9F);
     for (int i = 0; i < 5; ++i) props::Pebble(kit, 0.18F, kCut).At(Polar(70 * float(i), kit.Random(0.8F, 2.6F)));
 }
 

@@ -30,12 +30,12 @@ DayNightPreset WarmDay(GameObject& sky) {
 
 DayNightPreset AmberEvening(GameObject& sky) {
     return {.lightTransform = &Aimed(sky, "EveningSun", 27, 62),
-            .lightIntensity = 1.55F,
+            .lightIntensity = 1.8F,
             .forwardLightIntensity = 0.1F,
             .shadowIntensity = 0.9F,
-            .sunlightColor = Color::Hex(0xFFA85A),
-            .skyColor = Color::Hex(0x8A84AC),
-            .equatorColor = Color::Hex(0x8C7888),
+            .sunlightColor = Color::Hex(0xFFAC62),
+            .skyColor = Color::Hex(0x988AB0),
+            .equatorColor = Color::Hex(0x967E8C),
             .ease = Ease::InSine};
 }
 
@@ -44,13 +44,13 @@ DayNightPreset BlueNight(GameObject& sky) {
             .lightTransform = &Aimed(sky, "Moon", 55, 30),
             .lightIntensity = 0.34F,
             .forwardLightIntensity = 0.05F,
-            .playerHighlightIntensity = 1.1F,
-            .spotLightIntensity = 1.3F,
+            .playerHighlightIntensity = 1.5F,
+            .spotLightIntensity = 1.8F,
             .shadowIntensity = 0.7F,
             .transitionDuration = 4,
-            .sunlightColor = Color::Hex(0x7C96FF),
-            .skyColor = Color::Hex(0x3A4AA0),
-            .equatorColor = Color::Hex(0x3C4688),
+            .sunlightColor = Color::Hex(0x82AAFF),
+            .skyColor = Color::Hex(0x365293),
+            .equatorColor = Color::Hex(0x384E80),
             .ease = Ease::InOutSine};
 }
 

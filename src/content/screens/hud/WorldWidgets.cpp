@@ -94,7 +94,7 @@ void BuildPickupTimer(GameObject& root) {
     ShapeFacingCameras(root, {84, 44}, 1.3F);
     auto& widget = root.Add<PickupTimerWidget>();
     widget.canvasGroup = &root.Add<CanvasGroup>(0.F);
-    widget.text = &Value(Chip(root, Fill()), "", Fill(2), 30);
+    widget.text = &Value(Chip(root, Centered({84, 44}, {0, 26})), "", Fill(2), 30);  // clear of the pickup
 }
 
 /// A ring on a dark disc, round an icon. Returns the ring.

@@ -12,8 +12,8 @@ namespace {
 
 using hex::Step;
 
-/// Clear of every landmark that leaves its tile's front open.
-constexpr Vec3 kFront{0, 0, -1.85F};
+/// As far from a landmark as a scrap pile can lie and still be worked on beside a cover.
+constexpr Vec3 kFront{0, 0, -1.9F};
 
 void Grow(Piece& piece, Ground ground, Vec3 cell, Growth growth) {
     Plant(piece.AddTile(ground, cell), growth, piece.random);
@@ -26,17 +26,18 @@ void AddFireflies(GameObject& model, Color color) {
     motes.style.size = {0.12F, 0.2F};
 }
 
-void AddFieldFence(GameObject& field) { AddBlock(field, {0, 0, 3.3F}, {4, 0.9F, 0.2F}); }
+/// Like everything near a side, it leaves room to pass while the tiles to its left and right are covered.
+void AddFieldFence(GameObject& field) { AddBlock(field, {0, 0, 3.05F}, {2, 0.9F, 0.2F}); }
 
 void WindmillPiece(GameObject& holder) {
     Piece piece(holder, "Windmill", 21);
     const Tile yard = piece.AddTile(Ground::Bare);
     BuildWindmill(yard.Add("Windmill", {0, 0, 1.5F}));
-    yard.LootSpot({0, 0, -2.3F});
+    yard.LootSpot(kFront);
     const Tile field = piece.AddTile(Ground::Bare, Step(2), 2);
     GameObject& wheat = field.Model(WheatFieldMesh());
     AddFieldFence(wheat);
-    AddPost(wheat, {-3.2F, 0, 0}, 0.7F, 1.2F);
+    AddPost(wheat, {-3, 0, 0}, 0.7F, 1.2F);
     field.LootSpot(kFront);
     Grow(piece, Ground::Flowers, Step(3), Growth::Oaks);
 }
@@ -44,7 +45,7 @@ void WindmillPiece(GameObject& holder) {
 void BigTreePiece(GameObject& holder) {
     Piece piece(holder, "BigTree", 22);
     const Tile glade = piece.AddTile(Ground::Flowers);
-    GameObject& tree = glade.Add("BigTree", {0, 0, 1.6F});
+    GameObject& tree = glade.Add("BigTree", {0, 0, 1.4F});
     auto& visuals = tree.Add<BigTreeVisuals>();
     visuals.trunk = &AddModel(tree, BigTrunkMesh());
     visuals.leafes = &AddModel(tree, BigCrownMesh());
@@ -54,7 +55,7 @@ void BigTreePiece(GameObject& holder) {
     tree.Add<HidableObject>();
     AddPost(tree, kZero, 0.95F, 4);
     fx::At(fx::Looping(fx::Leaves(tree, Color::Hex(0xFFB5C8), 0, 4), 3), {0, 4, 0}).style.lifetime = {3, 4};
-    glade.LootSpot({0, 0, -2.6F});
+    glade.LootSpot(kFront);
     Grow(piece, Ground::Flowers, Step(3), Growth::Sparse);
 }
 
@@ -62,16 +63,16 @@ void GraveyardPiece(GameObject& holder) {
     Piece piece(holder, "Graveyard", 23);
     const Tile yard = piece.AddTile(Ground::Bare, kZero, 3);
     GameObject& graves = yard.Model(GraveyardMesh());
-    AddBlock(graves, {0, 0, 2.9F}, {4, 0.9F, 1.1F});
+    AddBlock(graves, {0, 0, 2.5F}, {2.4F, 0.9F, 0.6F});
     for (const float x : {-2.3F, -0.8F, 0.8F}) AddPost(graves, {x, 0, 0.4F}, 0.25F, 0.9F);
     AddPost(graves, {2.8F, 0, 0.2F}, 0.3F, 2);
     AddFireflies(graves, palette::kSoul);
-    yard.LootSpot({0, 0, -2.2F});
+    yard.LootSpot(kFront);
     const Tile hill = piece.AddTile(Ground::Forest, Step(0));
     GameObject& crypt = hill.Model(CryptMesh(), {0, 0, 1.4F}, 180);
     AddBlock(crypt, kZero, {2.6F, 2.5F, 2.8F});
     FadeWhenInTheWay(crypt, {2.6F, 2.8F, 2.8F});
-    hill.LootSpot({0, 0, -2.3F});
+    hill.LootSpot(kFront);
 }
 
 void RuinsPiece(GameObject& holder) {
@@ -80,11 +81,11 @@ void RuinsPiece(GameObject& holder) {
     GameObject& temple = court.Model(RuinedTempleMesh());
     for (int i = 0; i < kTempleColumns; ++i) AddPost(temple, hex::Corner(i, kTempleRadius), 0.35F, 1.3F);
     court.LootSpot(kZero);
-    const Tile keep = piece.AddTile(Ground::Stony, Step(1), 1);
+    const Tile keep = piece.AddTile(Ground::Bare, Step(1), 1);
     GameObject& tower = keep.Model(RuinedTowerMesh(), {0, 0, 1.5F});
     AddPost(tower, kZero, 1.55F, 2.5F);
     FadeWhenInTheWay(tower, {2.8F, 3, 2.8F});
-    keep.LootSpot({0, 0, -2.2F});
+    keep.LootSpot(kFront);
     Grow(piece, Ground::Stony, Step(2), Growth::Mixed);
 }
 
@@ -92,9 +93,9 @@ void QuarryPiece(GameObject& holder) {
     Piece piece(holder, "Quarry", 25);
     const Tile pit = piece.AddTile(Ground::Bare);
     GameObject& works = pit.Model(QuarryMesh());
-    AddBlock(works, {0, 0, 1.9F}, {3.9F, 1.8F, 1.85F});
-    AddPost(works, {2.6F, 0, 0.6F}, 0.3F, 1.3F);
-    AddPost(works, {-2.7F, 0, -0.1F}, 0.5F, 0.9F);
+    AddBlock(works, {0, 0, 1.68F}, {2.9F, 1.8F, 1.85F});
+    AddPost(works, {1.8F, 0, 0.4F}, 0.3F, 1.3F);
+    AddPost(works, {-2.2F, 0, -0.9F}, 0.5F, 0.9F);
     pit.LootSpot(kFront);
     Grow(piece, Ground::Stony, Step(3), Growth::Rocks);
     Grow(piece, Ground::Stony, Step(4), Growth::Rocks);
@@ -106,18 +107,19 @@ void PondPiece(GameObject& holder) {
     GameObject& pond = bank.Model(PondMesh(), {0, 0, 1.3F});
     AddPost(pond, kZero, 1.7F, 1);
     AddFireflies(pond, palette::kFlame);
-    bank.LootSpot({0, 0, -2.6F});
+    bank.LootSpot(kFront);
     Grow(piece, Ground::Flowers, Step(3), Growth::Birches);
 }
 
 void HomesteadPiece(GameObject& holder) {
     Piece piece(holder, "Homestead", 27);
     const Tile yard = piece.AddTile(Ground::TrailEnd);
-    GameObject& cabin = yard.Model(CabinMesh(), {0, 0, 1.5F}, 180);
-    AddBlock(cabin, {0.35F, 0, 0}, {3.9F, 2.5F, 3.2F});
+    GameObject& cabin = yard.Model(CabinMesh(), {0, 0, 1.1F}, 180);
+    AddBlock(cabin, kZero, {3.1F, 2.5F, 3.2F});
+    AddBlock(cabin, {1.9F, 0, 0}, {0.7F, 0.8F, 1.6F});
     FadeWhenInTheWay(cabin, {3.4F, 3, 3.6F});
     fx::At(fx::Smoke(cabin, palette::kCream, 2, 1.3F), kCabinChimneyTop);
-    yard.LootSpot({0, 0, -2.3F});
+    yard.LootSpot(kFront);
     const Tile plot = piece.AddTile(Ground::Bare, Step(3), 3);
     GameObject& pumpkins = plot.Model(PumpkinPatchMesh());
     AddFieldFence(pumpkins);

@@ -50,7 +50,7 @@ WoodResourceBehaviour& BuildTree(GameObject& root, TreeKind kind, float size) {
     // The ground that the crown hides from the camera.
     GameObject& fadeBox = root.AddChild("FadeBox");
     fadeBox.layer = layers::kFadeBox;
-    fadeBox.Add<BoxCollider>(Vec3{1.7F, 3, 2.4F} * size, Vec3{0, 1.5F, 1.5F} * size).SetTrigger();
+    fadeBox.Add<BoxCollider>(Vec3{2.2F, 3, 2.3F} * size, Vec3{0, 1.5F, 1.75F} * size).SetTrigger();
     fadeBox.Add<SmallTreeHideTrigger>();
     return tree;
 }

@@ -17,8 +17,8 @@ namespace {
 constexpr float kCoverColliderHeight = 2.5F;
 // The price prompt tints a cover between 0.06 and 0.14 grey; the gain makes that slate and bright slate.
 constexpr Color kCoverTint{0.0627451F, 0.0627451F, 0.0627451F};
-constexpr float kCoverGain = 7;
-constexpr float kSpawnRadius = 3.7F;
+constexpr float kCoverGain = 7.8F;
+constexpr float kSpawnRadius = 4.1F;
 constexpr float kShotHeight = 1.4F;
 constexpr float kInTheWayOpacity = 0.35F;
 
@@ -68,8 +68,8 @@ Tile Piece::AddTile(Ground ground, Vec3 cell, int turns) {
     tile.content = &root.AddChild("Content");
     tile.unlockEffect = &AddUnlockEffect(root);
     AddCover(tile);
-    for (const int corner : {0, 2, 5}) {
-        tile.enemySpawnPoints.push_back(&AddAt(root, "EnemySpawn", hex::Corner(corner + 3, kSpawnRadius)));
+    for (const int corner : {1, 2, 4}) {
+        tile.enemySpawnPoints.push_back(&AddAt(root, "EnemySpawn", hex::Corner(corner, kSpawnRadius)));
     }
     chunk.UnlockableChunks.push_back(&tile);
     return {tile, random};

@@ -19,7 +19,7 @@ std::vector<Tile> LayCamp(Piece& piece, std::array<Ground, 3> between) {
     std::vector<Tile> ring;
     for (int side = 0; side < 6; ++side) {
         ring.push_back(piece.AddTile(side % 2 == 0 ? Ground::TrailEnd : between[side / 2], hex::Step(side), side));
-        ring.back().LootSpot({0, 0, 1.8F});
+        ring.back().LootSpot({0, 0, 3});
     }
     return ring;
 }
@@ -30,13 +30,13 @@ constexpr Vec3 kNearRight{2, 0, -2.1F};
 constexpr Vec3 kFarLeft{-1.6F, 0, 1};
 constexpr Vec3 kFarRight{1.6F, 0, 0.9F};
 constexpr Vec3 kBack{0, 0, 1.8F};
-constexpr Vec3 kShelter{0, 0, -1.7F};
+constexpr Vec3 kNear{0, 0, -1.7F};
 
-void PitchTent(const Tile& tile) { AddBlock(tile.Model(TentMesh(), kShelter, 180), {0.45F, 0, 0}, {3, 1.6F, 2.6F}); }
+void PitchTent(const Tile& tile) { AddBlock(tile.Model(TentMesh(), kNear, 180), {0.45F, 0, 0}, {3, 1.6F, 2.6F}); }
 
 MapChunk& PineCamp(GameObject& holder) {
     Piece piece(holder, "PineCamp", 11);
-    const auto ring = LayCamp(piece, {Ground::Bare, Ground::Forest, Ground::Stony});
+    const auto ring = LayCamp(piece, {Ground::Flowers, Ground::Forest, Ground::Stony});
     ring[0].Tree(TreeKind::Pine, kNearLeft);
     ring[0].Tree(TreeKind::Fir, kFarRight);
     PitchTent(ring[1]);
@@ -58,7 +58,7 @@ MapChunk& WagonCamp(GameObject& holder) {
     const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Flowers, Ground::Forest});
     ring[0].Rock(kNearRight);
     ring[0].Tree(TreeKind::Birch, kFarLeft);
-    AddBlock(ring[1].Model(WagonMesh(), kShelter, 80), kZero, {1.8F, 2, 2.8F});
+    AddBlock(ring[1].Model(WagonMesh(), kNear, 80), kZero, {1.8F, 2, 2.8F});
     ring[2].Tree(TreeKind::Birch, kFarRight);
     ring[2].Rock(kFarLeft);
     ring[3].Tree(TreeKind::Birch, kNearLeft);
@@ -74,14 +74,14 @@ MapChunk& WagonCamp(GameObject& holder) {
 
 MapChunk& WellCamp(GameObject& holder) {
     Piece piece(holder, "WellCamp", 13);
-    const auto ring = LayCamp(piece, {Ground::Flowers, Ground::Stony, Ground::Bare});
+    const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Stony, Ground::Flowers});
     ring[0].Tree(TreeKind::Oak, kFarLeft);
     ring[0].Rock(kFarRight);
-    AddPost(ring[1].Model(WellMesh(), kShelter, 20), kZero, 1, 1);
+    AddPost(ring[1].Model(WellMesh(), kNear, 20), kZero, 1, 1);
     ring[1].Tree(TreeKind::Oak, kBack);
     ring[2].Tree(TreeKind::Oak, kNearRight);
     ring[2].Tree(TreeKind::Pine, kFarLeft);
-    ring[3].Rock(kNearRight);
+    ring[3].Rock(kNear);
     ring[3].Rock(kFarLeft);
     ring[3].Tree(TreeKind::Fir, kFarRight);
     ring[4].Tree(TreeKind::Birch, kNearLeft);
@@ -98,7 +98,7 @@ MapChunk& AddTutorialPiece(GameObject& holder) {
     Piece piece(holder, "TutorialCamp", 10);
     const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Flowers, Ground::Forest});
     ring[0].Tree(TreeKind::Pine, kNearLeft).tutorialResource = true;
-    ring[0].Tree(TreeKind::Fir, kFarRight);
+    ring[0].Tree(TreeKind::Fir, kBack);
     PitchTent(ring[1]);
     ring[2].Rock(kNearRight).tutorialResource = true;
     ring[2].Tree(TreeKind::Birch, kFarLeft);

@@ -64,7 +64,7 @@ void BuildChest(GameObject& root) {
     stand.Add<FacesCamera>();
     GameObject& body = *AddModel(stand, ChestBodyMesh()).gameObject;
     body.name = "Body";
-    AddModel(body, ChestLidMesh(), kChestHinge).gameObject->name = "Lid";
+    AddModel(body, ChestLidMesh(), kChestHinge, ShadowMode::Off).gameObject->name = "Lid";
 
     auto& clips = root.Add<ClipPlayer>();
     auto& chest = root.Add<Chest>();
@@ -105,7 +105,8 @@ void AddShrine(GameObjectPool& pool, ShrineKind kind, const char* skill) {
         totem.areaHighlight = &root.AddChild("Range");
         totem.areaHighlight->SetLocalPosition(kUp * 0.07F);
         totem.areaHighlight
-            ->template Add<SpriteRenderer>(SpriteShape::Ring, Vec2(2 * kShrineReach), color.WithAlpha(0.7F), Facing::Ground)
+            ->template Add<SpriteRenderer>(SpriteShape::Ring, Vec2(2 * kShrineReach), color.WithAlpha(0.7F),
+                                           Facing::Ground)
             .thickness = 0.12F;
         fx::Motes(*totem.areaHighlight, color, 8, 2 * kShrineReach);
     });

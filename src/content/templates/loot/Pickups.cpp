@@ -45,7 +45,7 @@ void BuildPickup(Pickup& pickup, const Mesh* mesh, Color color, float lifetime) 
     root.layer = layers::kPlayerSensor;
     pickup.lifetime = lifetime;
     pickup.collider = &root.Add<SphereCollider>(0.7F, kUp * 0.8F).SetTrigger();
-    GameObject& model = *AddModel(root, mesh, kUp * 0.85F, ShadowMode::Off).gameObject;
+    GameObject& model = *AddModel(root, mesh, kUp * 0.7F, ShadowMode::Off).gameObject;
     model.Add<ClipPlayer>().playOnEnable = &Beckon();
     fx::Glow(model, color.WithAlpha(0.3F), 2);
     root.Add<Decal>(SpriteShape::Ring, Vec2(1.6F), color.WithAlpha(0.8F)).additive = 0.5F;
@@ -57,8 +57,9 @@ void BuildPickup(Pickup& pickup, const Mesh* mesh, Color color, float lifetime) 
 void AddPickups(GameObjectPool& vfxPool) {
     vfxPool.AddMembers("CoinBurst", 4, CoinBurst);
     vfxPool.AddMembers("GoldPouch", 8, Pouch);
-    vfxPool.AddMembers("HealthPickup", 1,
-                       [](GameObject& root) { BuildPickup(root.Add<HealthPickup>(), HeartMesh(), palette::kHeal, 15); });
+    vfxPool.AddMembers("HealthPickup", 1, [](GameObject& root) {
+        BuildPickup(root.Add<HealthPickup>(), HeartMesh(), palette::kHeal, 15);
+    });
     vfxPool.AddMembers("DamagePickup", 1, [](GameObject& root) {
         BuildPickup(root.Add<DamagePickup>(), SkullTrapMesh(), palette::kDanger, 10);
     });
