@@ -115,7 +115,7 @@ void EnemyMovement::OnFrame() {
 
 float EnemyMovement::GetMoveSpeed() const {
     if (!run::Player().Alive()) return 0;
-    if (enemyBehaviour->ragdollBehaviour->Standing() && CanSeePlayer(kFullStrideSight)) return GetModifiedMoveSpeed();
+    if (seesPlayer) return GetModifiedMoveSpeed();
     return rvoController && aiPath->maxSpeed > 0 ? rvoController->CalculatedSpeed() / aiPath->maxSpeed : 0;
 }
 
@@ -128,6 +128,7 @@ void EnemyMovement::RefreshPath() {
 void EnemyMovement::HeadOff(float distanceToPlayer, float interval) {
     aiPath->destination = GetMoveToPoint(distanceToPlayer);
     aiPath->SearchPath();
+    seesPlayer = CanSeePlayer(kFullStrideSight);
     const bool catchingUp = distanceToPlayer > kCatchUpDistance;
     aiPath->maxSpeed = GetModifiedMoveSpeed() * (catchingUp ? kCatchUpSpeed : 1);
     pathRecalculateTimer = catchingUp ? kCatchUpInterval : interval;

@@ -49,7 +49,8 @@ private:
 
     float pathRecalculateTimer = 0;
     float stuckTimer = 0;
-    float pace = 0;  // the real ground speed, smoothed
+    bool seesPlayer = false;  // as of the last path search: only the animator needs it, and rays are dear
+    float pace = 0;           // the real ground speed, smoothed
     float healerSlowdownPenaltyMultiplier = 1;
     float crossbowProjectileMovementSlowdownMultiplier = 1;
 };

@@ -9,7 +9,7 @@ namespace game::content {
 /// Each kind has one bright colour, shared by its eyes and its attack.
 namespace enemy_colors {
 inline constexpr Color kShamblerSkin = Color::Hex(0xB2EA94);
-inline constexpr Color kShamblerShirt = Color::Hex(0xE6C9A0);
+inline constexpr Color kShamblerShirt = Color::Hex(0xB8763F);
 inline constexpr Color kShamblerEyes = Color::Hex(0xFFEB4D);
 inline constexpr Color kHealerLight = Color::Hex(0x5CFF9A);
 inline constexpr Color kThrowerLight = Color::Hex(0xFF5CE8);
