@@ -17,5 +17,10 @@ add_playtest(Idle "\"loss\",\"nights\":[0-2]," --seed 1 --idle)
 add_playtest(Monkey "\"survived\"" --seed 1 --monkey 240)
 add_test(NAME Playtest.SameSeedSameRun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/same-run $<TARGET_FILE:playtest>)
 add_test(NAME Window.PlaysARun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/play-in-a-window $<TARGET_FILE:emberwake>)
+set(bench_keys frame_mean_us frame_p99_us frame_half_us draw_prepare_us map_build_ms rescan_ms start_ms
+    allocations_median allocations_mean draw_calls triangles peak_rss_mb enemies_mean ragdolls_mean software_fps)
+list(JOIN bench_keys "\":[0-9.]+,\"" bench_pattern)
+add_test(NAME Bench.PrintsItsFigures
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/expect-output ${bench_pattern} $<TARGET_FILE:bench> --brief)
 get_property(program_tests DIRECTORY PROPERTY TESTS)
 set_tests_properties(${program_tests} PROPERTIES TIMEOUT 900 COST 1000)

@@ -39,6 +39,8 @@ public:
     bool Minimised() const;
     /// Shows what was drawn, and follows the Screen's full-screen, vertical-sync and cursor settings.
     void Present();
+    /// Waits until the driver has drawn all that it was given.
+    void Finish() const;
     /// What was drawn since the last Present.
     Picture Capture() const;
 
