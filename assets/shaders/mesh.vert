@@ -67,7 +67,7 @@ void main() {
 
     float edge = 1.0 - abs(dot(facing, normalize(eye.xyz - world)));
     float darkness = max(1.0 - skyColor.g - sunColor.g, 0.15);
-    ambient += vec3(0.55, 0.68, 1.0) * (extra.y * darkness * (0.2 + 1.3 * edge * edge));
+    ambient += vec3(0.55, 0.68, 1.0) * (extra.y * darkness * (0.15 + 1.0 * edge * edge));
 
     // At night the scenery's greens fade, so that the moon can turn it blue and a fire orange.
     albedo *= albedo;

@@ -19,11 +19,13 @@ float Depth() { return 1.0 / gl_FragCoord.w; }
 
 float Sunlight() {
     vec3 at = vShadow + vShadowLift;
-    vec3 spread = vec3(0.55, 0.4, 0.0) * shadow.x;
-    float lit = textureLod(shadowMap, at + spread, 0.0) + textureLod(shadowMap, at - spread, 0.0);
+    vec3 spread = vec3(0.7, 0.55, 0.0) * shadow.x;
+    vec3 across = vec3(-spread.y, spread.x, 0.0);
+    float lit = textureLod(shadowMap, at + spread, 0.0) + textureLod(shadowMap, at - spread, 0.0) +
+                textureLod(shadowMap, at + across, 0.0) + textureLod(shadowMap, at - across, 0.0);
     vec3 margin = 0.5 - abs(at - 0.5);
     float fade = clamp(min(min(min(margin.x, margin.y), margin.z) * 200.0, (fog.z - Depth()) * 0.15), 0.0, 1.0);
-    return 1.0 - (1.0 - lit * 0.5) * toSun.w * fade;
+    return 1.0 - (1.0 - lit * 0.25) * toSun.w * fade;
 }
 
 // xyz: the direction to the light; w: how much of it arrives.

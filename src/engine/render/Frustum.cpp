@@ -11,4 +11,10 @@ Frustum::Frustum(const Mat4& viewProjection) {
     for (Vec4& plane : planes) plane /= Length(Vec3(plane));
 }
 
+bool Frustum::Touches(Vec3 from, Vec3 to, float radius) const {
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return std::max(Dot(Vec3(plane), from), Dot(Vec3(plane), to)) + plane.w >= -radius;
+    });
+}
+
 }  // namespace engine

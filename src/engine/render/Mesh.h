@@ -29,6 +29,8 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     int TriangleCount() const { return int(vertices.size() / 3); }
+    /// Triangles too small to matter to a shadow are kept last; this counts the others.
+    int CasterCount() const { return casterCount; }
     Vec3 Lowest() const { return lowest; }
     Vec3 Highest() const { return highest; }
     Vec3 Centre() const { return (lowest + highest) * 0.5F; }
@@ -38,10 +40,13 @@ public:
     uint32_t Id() const { return id; }
 
 private:
+    void PutDetailsLast();
+
     std::vector<Vertex> vertices;
     Vec3 lowest = kZero;
     Vec3 highest = kZero;
     float radius = 0;
+    int casterCount = 0;
     uint32_t id = 0;
 };
 

@@ -71,7 +71,7 @@ private:
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh, bool placesOnly)
-    : indexCount(mesh.TriangleCount() * 3) {
+    : indexCount(3 * (placesOnly ? mesh.CasterCount() : mesh.TriangleCount())) {
     Welder welder(placesOnly);
     for (GLsizei i = 0; i < indexCount; i += 3) welder.AddTriangle(&mesh.Vertices()[size_t(i)]);
 

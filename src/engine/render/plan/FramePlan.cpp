@@ -32,7 +32,10 @@ void Count(const ViewPlan& view, DrawStats& stats) {
     const size_t quadCount = view.quads.size() / 4;
     stats.drawCalls += int(view.batches.size()) + int(view.groundQuadCount > 0) + int(quadCount > view.groundQuadCount);
     stats.triangles += int(quadCount * 2);
-    for (const MeshBatch& batch : view.batches) stats.triangles += batch.mesh->TriangleCount() * int(batch.instanceCount);
+    for (const MeshBatch& batch : view.batches) {
+        const int each = batch.pass == MeshPass::Shadow ? batch.mesh->CasterCount() : batch.mesh->TriangleCount();
+        stats.triangles += each * int(batch.instanceCount);
+    }
 }
 
 }  // namespace

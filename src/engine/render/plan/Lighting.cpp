@@ -79,7 +79,7 @@ void FitShadows(ViewPlan& view, const Camera& camera, const Light& sun, float di
     }
     lowest.z -= kCasterReach;
 
-    view.shadowMapSize = view.size.y > 800 ? 2048 : 1024;
+    view.shadowMapSize = view.size.y > 800 ? 2048 : 1280;
     const Vec3 extent = glm::ceil((highest - lowest) / kExtentStep + 0.25F) * kExtentStep;
     const Vec3 texel = extent / float(view.shadowMapSize);
     const Vec3 centre = glm::round((lowest + highest) * 0.5F / texel) * texel;

@@ -25,6 +25,14 @@ MatrixRows RowsOf(const GameObject& object) {
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
+/// Whether the sphere's shadow, from the sphere down to the ground, may fall in the picture.
+bool CastsInto(const ViewPlan& view, Vec3 centre, float radius) {
+    if (view.shadowMapSize == 0 || !view.shadowFrustum.Touches(centre, radius)) return false;
+    const Vec3 toSun(view.uniforms.toSun);
+    const float length = std::max(centre.y + radius, 0.F) / std::max(toSun.y, 0.05F);
+    return view.frustum.Touches(centre, centre - toSun * length, radius);
+}
+
 MeshPass PassOf(const Material& material) {
     if (material.shading == Shading::Additive) return MeshPass::Additive;
     if (material.shading == Shading::Water) return MeshPass::Water;
@@ -103,7 +111,7 @@ void MeshBatcher::AddParticles(const ParticleSystem& system) {
 MeshInstance* MeshBatcher::Add(const MeshRenderer& renderer, Vec3 centre, float radius, bool skinned) {
     const bool seen = renderer.shadows != ShadowMode::ShadowsOnly && plan->frustum.Touches(centre, radius);
     bool casts =
-        renderer.shadows != ShadowMode::Off && plan->shadowMapSize > 0 && plan->shadowFrustum.Touches(centre, radius);
+        renderer.shadows != ShadowMode::Off && CastsInto(*plan, centre, radius);
     if ((!seen && !casts) || radius <= 0) return nullptr;
 
     const Material& material = renderer.material;
