@@ -73,7 +73,7 @@ void main() {
     albedo *= albedo;
     float greenness = max(albedo.g - max(albedo.r, albedo.b), 0.0);
     float night = clamp((darkness - 0.35) * 2.2, 0.0, 1.0) * lit * max(1.0 - 2.0 * extra.y, 0.0);
-    albedo += vec3(0.12, -0.22, 0.5) * (greenness * night);
+    albedo += vec3(0.12, -0.34, 0.6) * (greenness * night);
 
     vPosition = world;
     vAlbedo = albedo;

@@ -261,6 +261,30 @@ TEST_F(Dynamite, IsThrownTenSecondsAfterItIsBoughtAndBlastsWhatIsNear) {
     EXPECT_TRUE(Showing<DynamiteExplosionVFX>().empty());
 }
 
+TEST_F(Dynamite, EachUpgradeChangesTheThrowOrTheBlast) {
+    using enum UpgradeTypeEnum;
+    const BaseUpgrade everything{.upgradeRewards = {{.upgradeType = Exp_DynamiteUnlock},
+                                                    {.upgradeType = Exp_DynamiteTwoSticks_Unlock},
+                                                    {.upgradeType = Exp_DynamiteSetEnemyOnFireUnlock},
+                                                    {.upgradeType = Exp_DynamiteChanceToSetEnemyOnFire, .amount = 200},
+                                                    {.upgradeType = Exp_DynamiteThrowInterval, .amount = -70},
+                                                    {.upgradeType = Exp_DynamiteExplosionRange, .amount = 100},
+                                                    {.upgradeType = Exp_DynamiteDamage, .amount = 59}}};
+    UpgradesManager& upgrades = *Game::Current()->skillsManager;
+    upgrades.allSkills.push_back({&everything});
+    upgrades.Purchase(everything);
+    EXPECT_FALSE(RunToThrow(2.9F));
+    ASSERT_TRUE(RunToThrow(0.2F));
+    night.game.Run(0.9F);
+    const auto sticks = Flying<DynamiteBehaviour>();
+    ASSERT_EQ(sticks.size(), 2U);
+
+    const EnemyBehaviour& enemy = night.Dummy(Flat(sticks.front()->Position() - night.arena.origin) - kRight * 3.F);
+    ASSERT_TRUE(night.game.RunUntil([&] { return Night::DamageTo(enemy) > 0; }, 0.3F));
+    EXPECT_EQ(Night::DamageTo(enemy), 15);
+    EXPECT_FALSE(Showing<ZombieBurningVFX>().empty());
+}
+
 TEST_F(Dynamite, ThreeSticksFanOutFromLeftToRightAndDawnClearsTheirMarkers) {
     for (const char* id : {"explosive_dynamite", "explosive_triple_threat", "explosive_double_trouble"}) GrantSkill(id);
     ASSERT_TRUE(RunToThrow(11));

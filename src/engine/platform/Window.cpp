@@ -33,6 +33,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size, std::s
         return nullptr;
     }
     std::unique_ptr<Window> opened(new Window);
+    // Without a display SDL falls back on drawing to nowhere, and the game would run unseen.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        problem = fmt::format("{} cannot find a display", title);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
