@@ -20,6 +20,8 @@ public:
     void Close(const Callback& callback = {});
     void SelectButton() {}
 
+    /// Whether a run must stand still for as long as this dialog is open.
+    virtual bool HoldsPause() const { return false; }
     /// Whether the manager calls Process every frame, open or not.
     virtual bool ProcessInactive() { return false; }
     virtual void Process(float delta);

@@ -1,23 +1,9 @@
 #include "app/dialogs/UIManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
+#include "app/frame/App.h"
 #include "engine/ui/EventSystem.h"
 
 namespace game {
-namespace {
-
-/// Without its namespaces.
-std::string ClassName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           std::free);
-    const std::string name = full ? full.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
-}
-
-}  // namespace
 
 void UIManager::Init() {
     dialogs.clear();
@@ -39,6 +25,13 @@ void UIManager::Process(float delta) {
 }
 
 bool UIManager::IsMouseOverUi() { return Use<EventSystem>().IsPointerOverUi(); }
+
+void UIManager::ResumeGameAfter(const Dialog& leaving) const {
+    const auto holds = [&leaving](const Dialog* dialog) {
+        return dialog && dialog != &leaving && dialog->Opened() && dialog->HoldsPause();
+    };
+    if (std::ranges::none_of(dialogs, holds, &Entry::dialog)) App::ResumeGame();
+}
 
 Dialog* UIManager::Find(const std::type_info& type) const {
     // One program has one record for each class; comparing the records themselves would compare their names.

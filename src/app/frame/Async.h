@@ -9,6 +9,7 @@ class CoroutineManager : public Component {
 public:
     static CoroutineManager& Create(GameObject& parent);
     RoutineHandle Begin(Routine routine) { return StartRoutine(std::move(routine)); }
+    void Begin(Routine routine, RoutineHandle& handle) { handle = Begin(std::move(routine)); }
     /// Stops the routine and empties the handle.
     static void Stop(RoutineHandle& handle);
 };

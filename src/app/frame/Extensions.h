@@ -7,8 +7,9 @@
 #include "app/Prelude.h"
 
 namespace engine {
+class Camera;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game::Extensions {
 
@@ -18,6 +19,16 @@ void RebuildLayout(RectTransform& rect);
 inline Vec3 GetPositionOffset(const GameObject& object, float offsetX, float offsetY, float offsetZ) {
     return object.Position() + Vec3{offsetX, offsetY, offsetZ};
 }
+
+/// Where the camera sees the point, on a canvas whose centre is (0, 0).
+Vec2 WorldToCanvas(const RectTransform& canvas, Vec3 worldPosition, const Camera& camera);
+
+void SetLayerRecursively(GameObject& object, int layer);
+void ResetLocal(GameObject& object);
+// Each replaces one coordinate of the local or the world position.
+void SetXPosition(GameObject& object, float value, bool local);
+void SetYPosition(GameObject& object, float value, bool local);
+void SetZPosition(GameObject& object, float value, bool local);
 
 /// Any text contains the empty one.
 bool ContainsNoCase(std::string_view text, std::string_view value);

@@ -36,8 +36,7 @@ public:
     }
     template <class T>
     T& Take(Function<bool(const T&)> condition) {
-        return static_cast<T&>(
-            Take(typeid(T), [&](const Component& each) { return condition(static_cast<const T&>(each)); }));
+        return static_cast<T&>(Take(typeid(T), ForAnyComponent(condition)));
     }
     /// Takes a member and then places it: its OnEnable has run where it was last left.
     template <class T>
@@ -51,6 +50,10 @@ public:
     T* GetSourceObject() {
         return static_cast<T*>(GetSourceObject(typeid(T), {}));
     }
+    template <class T>
+    T* GetSourceObject(Function<bool(const T&)> condition) {
+        return static_cast<T*>(GetSourceObject(typeid(T), ForAnyComponent(condition)));
+    }
     /// Null when there is no such pool.
     Pool* GetPool(const std::type_info& type);
     void DisableAll();
@@ -59,6 +62,10 @@ public:
 
 private:
     using Condition = Function<bool(const Component&)>;
+    template <class T>
+    static Condition ForAnyComponent(const Function<bool(const T&)>& condition) {
+        return [&condition](const Component& each) { return condition(static_cast<const T&>(each)); };
+    }
     Component& Take(const std::type_info& type, const Condition& condition);
     Component* GetSourceObject(const std::type_info& type, const Condition& condition);
     void Collect();

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "app/Prelude.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Scenes.h"
 
 namespace game {
@@ -29,6 +30,34 @@ public:
 
 private:
     static inline Ref<T> instance;
+};
+
+/// A component that outlives scenes, made on first use from the template "Managers/<its class>".
+template <class T>
+class SingletonMonoDontDestroy : public Component {
+public:
+    /// Null when there is no such template, and once the instance has been destroyed.
+    static T* Instance() {
+        State& state = Use<State>();
+        if (state.applicationIsQuitting) return nullptr;
+        if (!state.instance) state.instance = FindInScene<T>();
+        if (state.instance) return state.instance;
+        const Template* build = Assets<Template>::Find("Managers/" + GetClassName());
+        if (!build) return nullptr;
+        GameObject& object = Instantiate("(singleton) " + GetClassName(), *build);
+        KeepAcrossScenes(object);
+        state.instance = object.Get<T>();
+        return state.instance;
+    }
+    static std::string GetClassName() { return ClassName(typeid(T)); }
+
+    void OnDestroy() override { Use<State>().applicationIsQuitting = true; }
+
+private:
+    struct State : System {
+        Ref<T> instance;
+        bool applicationIsQuitting = false;
+    };
 };
 
 }  // namespace game

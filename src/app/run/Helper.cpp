@@ -78,8 +78,7 @@ bool IsVector3OnScreen(Vec3 worldPosition, const Camera& camera, Vec2 screenOffs
 
 Vec2 ConvertWorldPositionToCanvasAnchorPosition(Vec3 worldPosition) {
     const Game& run = *Game::Current();
-    const Vec2 viewport(run.CameraRigManager->Camera->WorldToViewportPoint(worldPosition));
-    return (viewport - 0.5F) * run.uiCanvasRectTransform->Size();
+    return Extensions::WorldToCanvas(*run.uiCanvasRectTransform, worldPosition, *run.CameraRigManager->Camera);
 }
 
 bool IsVector3WithinDeviation(Vec3 vectorA, Vec3 vectorB, float deviation) {

@@ -55,8 +55,7 @@ T LoadRawData() {
 
 template <class T>
 void SaveData(const T& record) {
-    Use<Preferences>().SetString(KeyOf<T>(), SaveFormat::Write(record).Dump());
-    Use<Preferences>().Flush();
+    SaveRawData(KeyOf<T>(), SaveFormat::Write(record).Dump());
 }
 
 template <class T>
@@ -66,7 +65,17 @@ bool HasData() {
 
 template <class T>
 void DeleteData() {
-    Use<Preferences>().Delete(KeyOf<T>());
+    DeleteRawData(KeyOf<T>());
+}
+
+void SaveRawData(std::string_view key, std::string text) {
+    Use<Preferences>().SetString(key, std::move(text));
+    Use<Preferences>().Flush();
+}
+
+void DeleteRawData(std::string_view key) {
+    if (!Use<Preferences>().Has(key)) return;
+    Use<Preferences>().Delete(key);
     Use<Preferences>().Flush();
 }
 

@@ -20,4 +20,8 @@ bool HasData();
 template <class T>
 void DeleteData();
 
+// By key. Both flush at once.
+void SaveRawData(std::string_view key, std::string text);
+void DeleteRawData(std::string_view key);
+
 }  // namespace game::DataManager

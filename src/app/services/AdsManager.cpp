@@ -78,7 +78,7 @@ void AdsManager::RequestRewardVideo() {
     Listen(provider.OnDisplayFailed, this, videoID, [this] {
         Analytics().OnRewardAdsFail(menu, buttonName);
         earnReward = false;
-        Use<AdProvider>().Load(videoID);
+        LoadRewardedAd();
     });
     Listen(provider.OnRewarded, this, videoID, [this] {
         CallOnce(rewardAdsRewardedCallback);
@@ -89,10 +89,12 @@ void AdsManager::RequestRewardVideo() {
     Listen(provider.OnHidden, this, videoID, [this] {
         Report("CloseAds", "Video");
         CallOnce(rewardAdsCloseCallback);
-        Use<AdProvider>().Load(videoID);
+        LoadRewardedAd();
         if (!earnReward) Analytics().OnRewardAdsSkip();
     });
 }
+
+void AdsManager::LoadRewardedAd() const { Use<AdProvider>().Load(videoID); }
 
 bool AdsManager::isRewardVideoAvaiable() const { return isInitialize && Use<AdProvider>().IsReady(videoID); }
 

@@ -29,6 +29,7 @@ public:
     void ShowRewardVideo(std::string_view location, std::string_view button, Callback rewardedCallback,
                          Callback closeCallback = {}, const Callback& loadFailCallback = {});
     bool isRewardVideoAvaiable() const;
+    void RequestAds() { RequestRewardVideo(); }
 
     void RequestInterstitial();
     /// Too soon after the last advertisement, it only calls the callback.
@@ -45,6 +46,7 @@ public:
 
 private:
     void RequestRewardVideo();
+    void LoadRewardedAd() const;
     /// Loads the unit, and tries again after each failure with a doubling wait in game time.
     void KeepLoaded(const std::string& unit, std::string_view adsType, int& attempt);
     void OnRevenuePaid(const AdRevenue& revenue) const;

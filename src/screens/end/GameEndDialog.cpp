@@ -123,14 +123,18 @@ void GameEndDialog::ShowTally() {
     Punch(*contentRect, 0.1F, kTallyInTime);
     Eased(TweenFade(*contentCanvasGroup, 1, kTallyInTime));
     App::PauseGame();
-    for (const CoinSource& source : sources) source.text->SetNumber(0);
-    totalCoinsCollectedText->SetNumber(0);
-    Async::Delay(this, kCountDelay, [this] { CountUp(0); });
+    AnimateCoinNumbers();
     tryAgainButton->OnClick.Subscribe(this, [] { TryAgainClick(); });
     goToMenuButton->OnClick.Subscribe(this, &GameEndDialog::GoToMenuClick);
 }
 
-void GameEndDialog::CountUp(size_t source) {
+void GameEndDialog::AnimateCoinNumbers() {
+    for (const CoinSource& source : sources) source.text->SetNumber(0);
+    totalCoinsCollectedText->SetNumber(0);
+    Async::Delay(this, kCountDelay, [this] { AnimateNumber(0); });
+}
+
+void GameEndDialog::AnimateNumber(size_t source) {
     while (source < sources.size() && sources[source].coins <= 0) ++source;
     if (source == sources.size()) {
         ShowTotal();
@@ -142,7 +146,9 @@ void GameEndDialog::CountUp(size_t source) {
                [text](float counted) { text->SetNumber(RoundToInt(counted)); })
         .InRealTime()
         .OnComplete([this, source] {
-            Punch(*sources[source].text, 0.1F, kCountPunchTime).OnComplete([this, source] { CountUp(source + 1); });
+            Punch(*sources[source].text, 0.1F, kCountPunchTime).OnComplete([this, source] {
+                AnimateNumber(source + 1);
+            });
         });
 }
 
@@ -164,14 +170,7 @@ void GameEndDialog::SaveRewards() {
 void GameEndDialog::ShowUnlocks(const RunUnlocks& granted) {
     characterSkillRect->gameObject->SetActive(granted.skill != nullptr);
     if (granted.skill) PlaySkillUnlockAnimation(*granted.skill);
-    if (granted.explainSkill) {
-        Async::Delay(this, kHintDelay, [this] {
-            GameObject& hint = *characterSkillTutorialWidget->gameObject;
-            hint.SetActive(true);
-            hint.SetLocalScale(kEntranceScale);
-            Eased(TweenScale(hint, 1.F, kHintInTime));
-        });
-    }
+    if (granted.explainSkill) Async::Delay(this, kHintDelay, [this] { ShowCharacterSkillTutorialWidget(); });
     // The last chapter has none after it to announce.
     if (granted.nextChapter && App::gameSaveData.unlockedDifficultyIndex < int(App::Database->difficulties.size())) {
         difficultyUnlockedObject->SetActive(true);
@@ -192,6 +191,13 @@ void GameEndDialog::PlaySkillUnlockAnimation(const SpecialSkillConfig& skill) {
         characterSkill->gameObject->SetActive(true);
         Punch(*characterSkill, 0.2F, kSkillIconPunchTime);
     });
+}
+
+void GameEndDialog::ShowCharacterSkillTutorialWidget() const {
+    GameObject& hint = *characterSkillTutorialWidget->gameObject;
+    hint.SetActive(true);
+    hint.SetLocalScale(kEntranceScale);
+    Eased(TweenScale(hint, 1.F, kHintInTime));
 }
 
 void GameEndDialog::SetButtonsInteractable(bool interactable) const {

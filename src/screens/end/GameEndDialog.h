@@ -60,13 +60,15 @@ private:
     void PlayOpenAnimation();
     void RaiseTitle();
     void ShowTally();
+    void AnimateCoinNumbers();
     /// Counts this source up, then the ones after it.
-    void CountUp(size_t source);
+    void AnimateNumber(size_t source);
     void ShowTotal();
     /// Grants and saves, the first time only.
     void SaveRewards();
     void ShowUnlocks(const RunUnlocks& granted);
     void PlaySkillUnlockAnimation(const SpecialSkillConfig& skill);
+    void ShowCharacterSkillTutorialWidget() const;
     void SetButtonsInteractable(bool interactable) const;
 
     RunOutcome outcome;

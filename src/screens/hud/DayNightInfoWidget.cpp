@@ -40,6 +40,8 @@ void DayNightInfoWidget::Bind() {
     TutorialBase& backpack = *Game::Current()->tutorialManager->GetTutorial(Constants::BackpackTutorial);
     backpack.OnTutorialCompleted.Subscribe(this, &DayNightInfoWidget::SetVisibility);
     debugButton->OnClick.Subscribe(this, &DayNightInfoWidget::EndCurrentDayNightState);
+    // The chapter is chosen only after this.
+    Game::Current()->difficultyManager->OnDifficultyChanged.Subscribe(this, &DayNightInfoWidget::WriteCounter);
     Use<Localization>().OnLanguageChanged.Subscribe(this, &DayNightInfoWidget::WriteCounter);
     SetVisibility();
     SetCounter(false);
@@ -99,7 +101,9 @@ void DayNightInfoWidget::OnDusk() {
 void DayNightInfoWidget::MoveToNightPlace() {
     if (Cycle().IsDay) return;  // the night is over already
     KillTweens(gameObject);
-    TweenAnchoredPosition(*rectTransform, nightRectPosition->AnchoredPosition(), 1).SetEase(Ease::InSine).OnComplete([this] { SetCounter(true); });
+    TweenAnchoredPosition(*rectTransform, nightRectPosition->AnchoredPosition(), 1)
+        .SetEase(Ease::InSine)
+        .OnComplete([this] { SetCounter(true); });
     TweenAnchoredPosition(*dayNightInfoBackground, kAxisY, kBackgroundNightY, 1).SetEase(Ease::InSine);
     timeText->Deactivate();
 }

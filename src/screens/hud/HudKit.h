@@ -39,7 +39,4 @@ inline void ResetScale(GameObject& object, float scale = 1) {
 /// Gives the object the camera's pitch. Without a camera it keeps its rotation.
 void TiltToCamera(GameObject& object);
 
-/// The badge that jumps out at a refused purchase and fades, in real time.
-void ShowRefusal(RectTransform& badge, CanvasGroup& group, float endScale, float seconds);
-
 }  // namespace game

@@ -12,11 +12,12 @@ public:
     UIButton* controlsButton = nullptr;
     UIButton* languageButton = nullptr;
 
-    void OnCreate() override;
+    void GraphicsClick();
+    void AudioClick();
+    void ControlsClick();
+    void LanguageClick();
 
-private:
-    template <class Page>
-    void LeadTo(UIButton& button);
+    void OnCreate() override;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "app/dialogs/UIManager.h"
 #include "app/frame/App.h"
 #include "app/frame/Async.h"
-#include "app/input/InputManager.h"
 #include "app/saves/DataManager.h"
 #include "engine/core/Localization.h"
 #include "engine/ui/Controls.h"
@@ -12,18 +11,6 @@
 #include "screens/pause/AreYouSureDialog.h"
 
 namespace game {
-
-template <class Page>
-void MainOptionsDialog::LeadTo(UIButton& button) {
-    button.OnClick.Subscribe(this, [this] { App::UIManager()->ForwardDialog<Page>(this); });
-}
-
-void MainOptionsDialog::OnCreate() {
-    LeadTo<VideoOptionsDialog>(*graphicsButton);
-    LeadTo<AudioOptionsDialog>(*audioButton);
-    LeadTo<ControlsOptionsDialog>(*controlsButton);
-    LeadTo<LanguageOptionsDialog>(*languageButton);
-}
 
 void SettingsPage::OnInit() { settingsElements = gameObject->GetAllInChildren<ISettingsElement>(); }
 
@@ -63,27 +50,23 @@ void VideoOptionsDialog::OnInit() {
 
 void VideoOptionsDialog::OnEnable() {
     SettingsPage::OnEnable();
-    InputAction& movement = InputManager::Instance->movementInputAction;
-    navigatePerformed = movement.IsPressed();
-    movement.Performed.Subscribe(this, &VideoOptionsDialog::MoveInputStarted);
-    movement.Canceled.Subscribe(this, [this] { navigatePerformed = false; });
+    steps.Listen(StepInput::Source::StickUpAndDown, [this](int direction) { return StepHighlight(direction); });
     Highlight(0);
 }
 
 void VideoOptionsDialog::OnDisable() {
     SettingsPage::OnDisable();
-    InputManager::Instance->movementInputAction.Performed.Unsubscribe(this);
-    InputManager::Instance->movementInputAction.Canceled.Unsubscribe(this);
+    steps.Stop();
 }
 
-void VideoOptionsDialog::MoveInputStarted() {
-    const float up = InputManager::Instance->movementInputAction.Value().y;
-    if (navigatePerformed || std::abs(up) <= kStickStep || AreYouSureDialog::Showing()) return;
-    navigatePerformed = true;
-    const int index = selectedElementIndex + (up > 0 ? -1 : 1);
-    if (index < 0 || index >= int(settingsElements.size())) return;
-    Highlight(index);
-    Sounds().buttonSelect.Play2D();
+bool VideoOptionsDialog::StepHighlight(int direction) {
+    if (AreYouSureDialog::Showing()) return false;
+    const int index = selectedElementIndex + direction;
+    if (index >= 0 && index < int(settingsElements.size())) {
+        Highlight(index);
+        Sounds().buttonSelect.Play2D();
+    }
+    return true;
 }
 
 void VideoOptionsDialog::SelectItem(const ISettingsElement* item) {

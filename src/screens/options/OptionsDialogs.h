@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/input/StepInput.h"
 #include "screens/options/MainOptionsDialog.h"
 
 namespace game {
@@ -39,10 +40,10 @@ public:
 
 private:
     void Highlight(int index);
-    void MoveInputStarted();
+    bool StepHighlight(int direction);
 
     int selectedElementIndex = 0;
-    bool navigatePerformed = false;
+    StepInput steps;
 };
 
 class AudioOptionsDialog : public SettingsPage {};

@@ -12,6 +12,7 @@ public:
     UIButton* backButton = nullptr;
 
     virtual void OnBackClicked() { OnCancel(); }
+    bool HoldsPause() const override { return true; }
     void OnEnable() override;
     void OnDisable() override;
 

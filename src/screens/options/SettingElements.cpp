@@ -2,7 +2,6 @@
 
 #include "app/controls/UIButton.h"
 #include "app/frame/App.h"
-#include "app/input/InputManager.h"
 #include "engine/ui/Ui.h"
 #include "screens/options/OptionsDialogs.h"
 #include "screens/pause/AreYouSureDialog.h"
@@ -15,22 +14,11 @@ constexpr float kSliderStep = 0.05F;
 }  // namespace
 
 void SettingRow::OnEnable() {
-    InputAction& movement = InputManager::Instance->movementInputAction;
-    navigatePerformed = false;
-    movement.Performed.Subscribe(this, &SettingRow::MoveInputStarted);
-    movement.Canceled.Subscribe(this, [this] { navigatePerformed = false; });
-}
-
-void SettingRow::OnDisable() {
-    InputManager::Instance->movementInputAction.Performed.Unsubscribe(this);
-    InputManager::Instance->movementInputAction.Canceled.Unsubscribe(this);
-}
-
-void SettingRow::MoveInputStarted() {
-    const float right = InputManager::Instance->movementInputAction.Value().x;
-    if (!selected || navigatePerformed || std::abs(right) <= kStickStep || AreYouSureDialog::Showing()) return;
-    navigatePerformed = true;
-    Step(right > 0 ? 1 : -1);
+    steps.Listen(StepInput::Source::StickAcross, [this](int direction) {
+        if (!TakesStick() || AreYouSureDialog::Showing()) return false;
+        Step(direction);
+        return true;
+    });
 }
 
 void SettingRow::ShowSelected(bool highlighted, Text& value) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/frame/GameObjectPool.h"
+#include "app/input/StepInput.h"
 #include "app/saves/SettingsSaveData.h"
 #include "engine/ui/UiFwd.h"
 
@@ -11,9 +12,6 @@ namespace game {
 
 class UIButton;
 class VideoOptionsDialog;
-
-/// How far the stick must lean to count as a step.
-inline constexpr float kStickStep = 0.5F;
 
 /// One option of a page. An edit stays in it until the page applies it.
 class ISettingsElement {
@@ -38,10 +36,10 @@ public:
     GameObject* highlight = nullptr;
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { steps.Stop(); }
 
 protected:
-    virtual void MoveInputStarted();
+    virtual bool TakesStick() const { return selected; }
     virtual void Step(int direction) = 0;
     void ShowSelected(bool highlighted, Text& value);
     /// Moves the page's highlight here.
@@ -51,7 +49,7 @@ protected:
     bool selected = false;
 
 private:
-    bool navigatePerformed = false;
+    StepInput steps;
 };
 
 /// One of the marks under a choice that show its place in the list.

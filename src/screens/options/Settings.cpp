@@ -36,10 +36,7 @@ void AutoShotSetting::Init() {
 }
 
 // Its page has no highlight of its own, so it goes by the selection.
-void AutoShotSetting::MoveInputStarted() {
-    selected = nextButton->IsSelected() || previousButton->IsSelected();
-    SettingMultiChoiceElement::MoveInputStarted();
-}
+bool AutoShotSetting::TakesStick() const { return nextButton->IsSelected() || previousButton->IsSelected(); }
 
 void AutoShotSetting::RefreshSelectedOptionText() {
     SettingMultiChoiceElement::RefreshSelectedOptionText();

@@ -47,7 +47,7 @@ public:
     void Init();
 
 private:
-    void MoveInputStarted() override;
+    bool TakesStick() const override;
     void RefreshSelectedOptionText() override;
 };
 

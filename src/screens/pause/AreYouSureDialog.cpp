@@ -27,8 +27,8 @@ void AreYouSureDialog::Ask(const std::string& question, Callback yes) { Ask(ToUp
 
 void AreYouSureDialog::Ask(const std::string& question, Callback yes, Callback no) {
     Open();
-    onYesAnswer = std::move(yes);
-    onNoAnswer = std::move(no);
+    OnYesAnswer = std::move(yes);
+    OnNoAnswer = std::move(no);
     questionText->SetText(question);
 }
 

@@ -24,8 +24,8 @@ public:
     /// The question is a finished text. This form shows it in capitals.
     void Ask(const std::string& question, Callback yes);
     void Ask(const std::string& question, Callback yes, Callback no);
-    void YesClick() { Answer(onYesAnswer); }
-    void NoClick() { Answer(onNoAnswer); }
+    void YesClick() { Answer(OnYesAnswer); }
+    void NoClick() { Answer(OnNoAnswer); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -33,8 +33,8 @@ public:
 private:
     void Answer(Callback& answer);
 
-    Callback onYesAnswer;
-    Callback onNoAnswer;
+    Callback OnYesAnswer;
+    Callback OnNoAnswer;
 };
 
 }  // namespace game

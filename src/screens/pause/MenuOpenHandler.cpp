@@ -56,8 +56,7 @@ void ClosePauseMenu() {
 bool TryCloseSkillTree() {
     auto* tree = IfOpen<UpgradeDialog>();
     if (!tree) return false;
-    // Losing a device can put the pause menu over the tree.
-    if (BackpackStepCompleted() && !Game::Current()->IsPauseDialogOpened()) App::ResumeGame();
+    App::UIManager()->ResumeGameAfter(*tree);
     tree->Close();
     return true;
 }
@@ -67,7 +66,7 @@ void MenuOpenHandler::OnEnable() {
     Scene::Ready(this, [this] {
         if (!Running()) return;
         InputManager& input = *InputManager::Instance;
-        input.cancelInputAction.Started.Subscribe(this, &MenuOpenHandler::CancelClicked);
+        input.cancelInputAction.Started.Subscribe(this, &MenuOpenHandler::OnCancelButtonStarted);
         input.skillsInputAction.Started.Subscribe(this, &MenuOpenHandler::OnSkillsButtonStarted);
         input.pauseInputAction.Started.Subscribe(this, &MenuOpenHandler::OnPauseButtonStarted);
         Engine::Current().OnBackgroundChanged.Subscribe(this, [](bool inBackground) {

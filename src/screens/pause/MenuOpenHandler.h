@@ -9,6 +9,7 @@ class MenuOpenHandler : public Component {
 public:
     void OnSkillsButtonStarted();
     void OnPauseButtonStarted();
+    void OnCancelButtonStarted() { CancelClicked(); }
     /// The cancel action, and the skill tree's close button.
     void CancelClicked();
 

@@ -8,6 +8,7 @@
 #include "screens/hud/PlayerInfoDialog.h"
 #include "screens/options/MainOptionsDialog.h"
 #include "world/skilltree/UpgradeDialog.h"
+#include "world/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -18,8 +19,7 @@ void PauseDialog::OnInit() {
 }
 
 void PauseDialog::ResumeClick() {
-    const auto* tree = App::UIManager()->GetDialog<UpgradeDialog>();
-    if (!tree || !tree->Opened()) App::ResumeGame();
+    App::UIManager()->ResumeGameAfter(*this);
     Close();
 }
 
@@ -30,6 +30,7 @@ void PauseDialog::GiveUpClicked() {
     if (game.RunEnded()) return;
     ResumeClick();
     App::ResumeGame();
+    TutorialManager::DismissPages();
     App::UIManager()->CloseDialog<UpgradeDialog>();
     App::UIManager()->OpenDialog<PlayerInfoDialog>();
     game.InGameplay = false;

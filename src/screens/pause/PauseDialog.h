@@ -13,11 +13,12 @@ public:
     UIButton* optionsButton = nullptr;
     UIButton* giveUpButton = nullptr;
 
-    /// The game stays paused while the skill tree is open behind the menu.
+    /// The game stays paused while the skill tree or a tutorial page is open behind the menu.
     void ResumeClick();
     void OptionsClick();
     void GiveUpClicked();
 
+    bool HoldsPause() const override { return true; }
     void OnInit() override;
     void OnCancel() override {}
 };

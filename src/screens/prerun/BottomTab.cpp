@@ -3,7 +3,6 @@
 #include "app/input/InputManager.h"
 #include "app/services/AnalyticsManager.h"
 #include "engine/core/Assets.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Ui.h"
 #include "screens/prerun/GamePrepareDialog.h"
 
@@ -105,7 +104,5 @@ void BottomTabGroup::Step(int direction) const {
     const int index = GetCunrrentIndexTab() + direction;
     if (index >= 0 && index < int(bottomTabs.size()) && bottomTabs[index]->isUnlocked) SelectBottom(index);
 }
-
-bool Header::checkInternet() { return !Use<Platform>().networkReachable; }
 
 }  // namespace game::kelmora::UI

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/frame/SingletonMono.h"
+#include "app/Prelude.h"
 #include "engine/ui/UiFwd.h"
 
 namespace game::kelmora::UI {
@@ -65,22 +65,6 @@ private:
     void Step(int direction) const;
 
     BottomTab* bottomTabSelected = nullptr;
-};
-
-/// The place of a currency and profile header. It shows nothing yet.
-class Header : public SingletonMono<Header> {
-public:
-    static constexpr int MAX_PLAYER_LEVEL = 49;
-
-    /// True when there is no network.
-    static bool checkInternet();
-    void UpdateInfoUser() {}
-    void UpdateEnergyUI() {}
-    void ShowShopGold() {}
-    void ShowShopGem() {}
-    void ShowProfilePanel() {}
-    void ShowDna() {}
-    void HideDna() {}
 };
 
 }  // namespace game::kelmora::UI

@@ -1,5 +1,6 @@
 #include "screens/prerun/GamePrepareDialog.h"
 
+#include "app/controls/Refusal.h"
 #include "app/controls/UIButton.h"
 #include "app/dialogs/UIManager.h"
 #include "app/frame/App.h"
@@ -14,7 +15,6 @@
 #include "screens/prerun/GamePreparationLockedWidget.h"
 #include "screens/prerun/GamePrepareDifficultySelection.h"
 #include "screens/prerun/ModelSetters.h"
-#include "screens/prerun/Refusal.h"
 
 // The pages, purchases and the start of the run. Buttons and keys are in GamePrepareDialogInput.cpp.
 namespace game {
@@ -169,7 +169,7 @@ void GamePrepareDialog::ClearNewCharacterSkillBadge() {
 void GamePrepareDialog::UnlockSelectedItem() {
     if (!TakesInput() || IsSelectionUnlocked()) return;
     if (!CanAffordSelectedItem()) {
-        PlayCannotAfford(*unlockButtonCantAffordCanvasGroup, *unlockPriceText, *skullImage);
+        PlayCannotAffordAnimation(*unlockButtonCantAffordCanvasGroup, *unlockPriceText, *skullImage);
         return;
     }
     LoadoutPage& page = *ShownLoadoutPage();

@@ -4,7 +4,6 @@
 #include "app/frame/App.h"
 #include "app/frame/Async.h"
 #include "app/frame/Extensions.h"
-#include "app/input/InputManager.h"
 #include "app/run/DifficultyManager.h"
 #include "app/run/Game.h"
 #include "engine/core/Localization.h"
@@ -60,27 +59,12 @@ void GamePrepareDifficultySelection::OnCreate() {
 }
 
 void GamePrepareDifficultySelection::OnEnable() {
-    InputManager& input = *InputManager::Instance;
-    input.menuLeftInputAction.Started.Subscribe(this, [this] { Step(-1); });
-    input.menuRightInputAction.Started.Subscribe(this, [this] { Step(1); });
-    for (InputAction* action : {&input.menuLeftInputAction, &input.menuRightInputAction}) {
-        action->Canceled.Subscribe(this, [this] { navigatePerformed = false; });
-    }
-    navigatePerformed = false;  // the key may have been released while the page was hidden
+    steps.Listen(StepInput::Source::MenuKeys, [this](int direction) { return Step(direction); });
 
     DifficultySelectionWidget& recommended = NearestTab(GetRecommendedDifficultyIndex());
     OnTabSelected(recommended);
     recommendedDifInfoRect->SetAnchoredPosition(
         {recommended.rectTransform->AnchoredPosition().x, recommendedDifInfoRect->AnchoredPosition().y});
-}
-
-void GamePrepareDifficultySelection::OnDisable() {
-    if (SceneUnloading()) return;
-    InputManager& input = *InputManager::Instance;
-    for (InputAction* action : {&input.menuLeftInputAction, &input.menuRightInputAction}) {
-        action->Started.Unsubscribe(this);
-        action->Canceled.Unsubscribe(this);
-    }
 }
 
 int GamePrepareDifficultySelection::GetRecommendedDifficultyIndex() const {
@@ -118,11 +102,10 @@ DifficultySelectionWidget& GamePrepareDifficultySelection::NearestTab(int index)
     return *difficultySelectionWidgets[std::clamp(index, 0, int(difficultySelectionWidgets.size()) - 1)];
 }
 
-void GamePrepareDifficultySelection::Step(int direction) {
-    if (navigatePerformed) return;
+bool GamePrepareDifficultySelection::Step(int direction) {
     const int count = int(difficultySelectionWidgets.size());
     SetSelectedDif((selectedTabIndex + direction + count) % count);
-    navigatePerformed = true;
+    return true;
 }
 
 void GamePrepareDifficultySelection::SetSelectedDif(int index) {

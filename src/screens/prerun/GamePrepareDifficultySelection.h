@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/input/StepInput.h"
 #include "engine/ui/UiFwd.h"
 
 namespace game {
@@ -62,17 +63,17 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { steps.Stop(); }
 
 private:
     DifficultySelectionWidget& NearestTab(int index) const;
-    void Step(int direction);
+    bool Step(int direction);
     void ShowChapter(DifficultySelectionWidget& tab, bool open);
     void SetChallenges(const DifficultyConfig& chapter) const;
     void SetRewards(const DifficultyConfig& chapter) const;
 
     int selectedTabIndex = 0;
-    bool navigatePerformed = false;
+    StepInput steps;
 };
 
 }  // namespace game

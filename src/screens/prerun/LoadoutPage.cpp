@@ -11,7 +11,6 @@
 #include "screens/prerun/GamePrepareDialog.h"
 #include "screens/prerun/LoadoutOption.h"
 #include "screens/prerun/LoadoutWidgets.h"
-#include "screens/prerun/ModelSetters.h"
 #include "screens/stats/StatsDialog.h"
 
 namespace game {
@@ -127,20 +126,5 @@ void LoadoutPage::SetupStatWidgets(LoadoutItem item) {
 }
 
 void LoadoutPage::RefreshSelectedObjectForEventSystem() { selectionOptions[StoredIndex()]->SetSelectedInEventSystem(); }
-
-void GamePrepareCharacterSelection::Present(LoadoutItem item) {
-    SelectedCharacterConfig = item.character;
-    characterModelSetter->SetCharacterModel(item.character);
-    OnCharacterSelected.Raise(item.character);
-}
-
-int GamePrepareWeaponSelection::SelectedWeaponIndex() const { return IndexOf(SelectedGunConfig); }
-
-void GamePrepareWeaponSelection::Present(LoadoutItem item) {
-    SelectedGunConfig = item.gun;
-    gunDescription->SetKey(item.gun->description);
-    gunModelSetter->SetGunModel(item.gun);
-    OnGunSelected.Raise(item.gun);
-}
 
 }  // namespace game

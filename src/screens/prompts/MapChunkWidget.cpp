@@ -1,5 +1,6 @@
 #include "screens/prompts/MapChunkWidget.h"
 
+#include "app/controls/Refusal.h"
 #include "engine/render/Material.h"
 #include "screens/hud/HudKit.h"
 #include "screens/hud/PlayerInfoDialog.h"
@@ -45,7 +46,9 @@ void MapChunkWidget::SetPlayerInProximity(bool show) {
         hexOutline->SetActive(true);
         TweenScale(*hexOutline, 1, animationLength).SetEase(Ease::InSine);
     } else {
-        TweenScale(*hexOutline, 0.8F, kBlink).SetEase(Ease::InSine).OnComplete([this] { hexOutline->SetActive(false); });
+        TweenScale(*hexOutline, 0.8F, kBlink).SetEase(Ease::InSine).OnComplete([this] {
+            hexOutline->SetActive(false);
+        });
     }
 }
 
@@ -53,7 +56,9 @@ void MapChunkWidget::TintCover(bool highlighted) const {
     const bool comingSoon = targetBehaviour->comingSoon;
     const Color resting = comingSoon ? defaultColorComingSoon : defaultColor;
     const Color lit = comingSoon ? highlightedColorComingSoon : highlightedColor;
-    TweenField(targetBehaviour.Get(), targetBehaviour->material->color, highlighted ? lit : resting, animationLength / 2).SetEase(Ease::InSine);
+    TweenField(targetBehaviour.Get(), targetBehaviour->material->color, highlighted ? lit : resting,
+               animationLength / 2)
+        .SetEase(Ease::InSine);
 }
 
 void MapChunkWidget::CannotAffordClicked() const {

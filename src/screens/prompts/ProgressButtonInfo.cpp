@@ -1,5 +1,6 @@
 #include "screens/prompts/ProgressButtonInfo.h"
 
+#include "app/controls/Refusal.h"
 #include "screens/hud/HudKit.h"
 
 namespace game {

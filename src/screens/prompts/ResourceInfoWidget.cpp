@@ -1,24 +1,15 @@
 #include "screens/prompts/ResourceInfoWidget.h"
 
-#include "screens/hud/HudKit.h"
+#include "app/controls/Refusal.h"
+#include "engine/ui/Ui.h"
 
 namespace game {
-namespace {
-
-void Flash(Graphic& graphic) {
-    KillTweens(&graphic);
-    TweenColor(graphic, App::Database->red, 0.12F).SetEase(Ease::InSine).InRealTime().OnComplete([&graphic] {
-        TweenColor(graphic, kWhite, 0.2F).SetEase(Ease::InSine).InRealTime();
-    });
-}
-
-}  // namespace
 
 void ResourceInfoWidget::SetResourceAmount(int amount) const { amountText->SetNumber(amount); }
 
 void ResourceInfoWidget::FlashRed() const {
-    Flash(*amountText);
-    Flash(*resourceImage);
+    game::FlashRed(*amountText);
+    game::FlashRed(*resourceImage);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "screens/stats/StatsDialog.h"
 
+#include "app/controls/Refusal.h"
 #include "app/controls/UIButton.h"
 #include "app/frame/App.h"
 #include "app/input/InputManager.h"
@@ -8,13 +9,9 @@
 #include "engine/ui/Ui.h"
 #include "screens/prerun/GamePrepareDialog.h"
 #include "screens/prerun/ModelSetters.h"
-#include "screens/prerun/Refusal.h"
 #include "screens/stats/UpgradableStatWidget.h"
 
 namespace game {
-namespace {
-constexpr float kStickThreshold = 0.5F;
-}
 
 void StatsDialog::OnEnable() {
     backButton->OnClick.Subscribe(this, &StatsDialog::OnCancel);
@@ -22,9 +19,7 @@ void StatsDialog::OnEnable() {
     InputManager& input = *InputManager::Instance;
     input.submitInputAction.Performed.Subscribe(this, &StatsDialog::UpgradeClicked);
     input.cancelInputAction.Canceled.Subscribe(this, &StatsDialog::OnCancel);
-    input.movementInputAction.Performed.Subscribe(this, &StatsDialog::MoveInputStarted);
-    input.movementInputAction.Canceled.Subscribe(this, [this] { navigatePerformed = false; });
-    navigatePerformed = false;  // the stick may have been let go while the screen was closed
+    steps.Listen(StepInput::Source::StickUpAndDown, [this](int direction) { return StepRow(direction); });
 }
 
 void StatsDialog::OnDisable() {
@@ -34,8 +29,7 @@ void StatsDialog::OnDisable() {
     InputManager& input = *InputManager::Instance;
     input.submitInputAction.Performed.Unsubscribe(this);
     input.cancelInputAction.Canceled.Unsubscribe(this);
-    input.movementInputAction.Performed.Unsubscribe(this);
-    input.movementInputAction.Canceled.Unsubscribe(this);
+    steps.Stop();
     for (const UpgradableStatWidget* row : rows) row->SetSelected(false);
 }
 
@@ -67,7 +61,7 @@ void StatsDialog::UpgradeClicked() {
     if (!SelectedHasLevelsLeft()) return;
     const int price = item.Stat(selectedElementIndex).nextLevelPrice;
     if (App::gameSaveData.collectedCoins < price) {
-        PlayCannotAfford(*unlockButtonCantAffordCanvasGroup, *coinsText, *coinsImage);
+        PlayCannotAffordAnimation(*unlockButtonCantAffordCanvasGroup, *coinsText, *coinsImage);
         return;
     }
     App::gameSaveData.collectedCoins -= price;
@@ -81,15 +75,9 @@ void StatsDialog::UpgradeClicked() {
     Sounds().resourceSpent.Play2D();
 }
 
-void StatsDialog::MoveInputStarted() {
-    const float push = InputManager::Instance->movementInputAction.Value().y;
-    if (navigatePerformed || std::abs(push) <= kStickThreshold) return;
-    navigatePerformed = true;
-    if (push < 0) {
-        SelectRow(selectedElementIndex + 1);
-    } else if (selectedElementIndex > 0) {
-        SelectRow(selectedElementIndex - 1);
-    }
+bool StatsDialog::StepRow(int direction) {
+    if (direction > 0 || selectedElementIndex > 0) SelectRow(selectedElementIndex + direction);
+    return true;
 }
 
 void StatsDialog::SetSelectedWidget(const UpgradableStatWidget& row) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/dialogs/Dialog.h"
+#include "app/input/StepInput.h"
 #include "screens/prerun/LoadoutItem.h"
 
 namespace game {
@@ -37,7 +38,7 @@ protected:
 
 private:
     bool SelectedHasLevelsLeft() const;
-    void MoveInputStarted();
+    bool StepRow(int direction);
     void SelectRow(size_t index);
     void RefreshRows() const;
     void RefreshCoins() const;
@@ -45,7 +46,7 @@ private:
     LoadoutItem item;
     std::vector<UpgradableStatWidget*> rows;
     size_t selectedElementIndex = 0;
-    bool navigatePerformed = false;
+    StepInput steps;
 };
 
 class CharacterStatsDialog : public StatsDialog {

@@ -5,7 +5,6 @@
 #include "app/dialogs/UIManager.h"
 #include "app/frame/App.h"
 #include "app/frame/Async.h"
-#include "app/frame/Constants.h"
 #include "app/input/InputManager.h"
 #include "app/run/Game.h"
 #include "app/run/Helper.h"
@@ -19,7 +18,6 @@
 #include "world/skilltree/SkillInfoWidgets.h"
 #include "world/skilltree/SkillWidget.h"
 #include "world/skilltree/SkillsTabWidget.h"
-#include "world/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -75,7 +73,7 @@ void UpgradeDialog::OnCancel() {
     const Game& run = *Game::Current();
     if (!run.InUpgrades || !run.InGameplay) return;
     Close();
-    if (run.tutorialManager->IsTutorialCompleted(Constants::BackpackTutorial)) App::ResumeGame();
+    run.UIManager->ResumeGameAfter(*this);
 }
 
 void UpgradeDialog::OnEnable() {
@@ -105,16 +103,12 @@ void UpgradeDialog::BindInput() {
     const Object* owner = &*bindings;
     input.submitInputAction.Started.Subscribe(owner, [this] { OnSubmitStarted(); });
     input.submitInputAction.Canceled.Subscribe(owner, [this] { Helper::PlayButtonUpAnimation(unlockButtonRect); });
-    input.menuLeftInputAction.Started.Subscribe(owner, [this] { StepTab(-1); });
-    input.menuRightInputAction.Started.Subscribe(owner, [this] { StepTab(1); });
-    for (InputAction* action : {&input.menuLeftInputAction, &input.menuRightInputAction}) {
-        action->Canceled.Subscribe(owner, [this] { navigatePerformed = false; });
-    }
+    steps.Listen(StepInput::Source::MenuKeys, [this](int direction) { return StepTab(direction); });
 }
 
 void UpgradeDialog::OnDisable() {
     bindings.reset();
-    navigatePerformed = false;  // the release of a key that is still held will not be heard
+    steps.Stop();
 }
 
 bool UpgradeDialog::Covered() const { return !Use<EventSystem>().InScope(*closeButton); }
@@ -135,14 +129,14 @@ void UpgradeDialog::OnTabSelected(SkillsTabWidget& tab) {
     AnimateSkillSelected();
 }
 
-void UpgradeDialog::StepTab(int step) {
-    if (navigatePerformed || Covered()) return;
+bool UpgradeDialog::StepTab(int step) {
+    if (Covered()) return false;
     const int count = int(SkillTabs.size());
     SkillsTabWidget& tab = *SkillTabs[(selectedTabIndex + step + count) % count];
     OnTabSelected(tab);
     tab.button->Select();
     Sounds().buttonSelect.Play2D();
-    navigatePerformed = true;
+    return true;
 }
 
 void UpgradeDialog::SetupTabStats(const SkillsTabWidget& tab) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/dialogs/Dialog.h"
+#include "app/input/StepInput.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ public:
     SkillsTabWidget* selectedTabWidget = nullptr;
     int selectedTabIndex = 0;
 
+    bool HoldsPause() const override { return true; }
     void OnInit() override;
     void OnOpen() override;
     void OnClose() override;
@@ -62,7 +64,7 @@ private:
     /// The pause menu can come up over the tree; the keys then belong to that.
     bool Covered() const;
     void OnTabSelected(SkillsTabWidget& tab);
-    void StepTab(int step);
+    bool StepTab(int step);
     void SetupTabStats(const SkillsTabWidget& tab);
     void RefreshTabs() const;
     void OnWidgetSelected(SkillWidget& node);
@@ -75,7 +77,7 @@ private:
     void RefreshAmounts() const;
     void AnimateSkillSelected() const;
 
-    bool navigatePerformed = false;
+    StepInput steps;
     Ref<MenuOpenHandler> menuOpenHandler;
     /// Owns what is subscribed while the screen is enabled.
     std::optional<Object> bindings;

@@ -47,18 +47,20 @@ void BackpackTutorialDialog::PlayCloseAnimation() {
     TweenScale(widget, 1.8F, 0.2F).SetEase(Ease::InSine).InRealTime().OnComplete([&widget] {
         TweenScale(widget, 1.2F, 0.2F).SetDelay(0.4F).InRealTime();
     });
-    TweenPosition(widget, backpackWidgetOriginRect->Position(), 0.8F).SetEase(Ease::InOutSine).InRealTime().OnComplete([this, &widget] {
-        KillTweens(&widget);
-        TweenScale(widget, 1, 0.15F).SetEase(Ease::InSine).InRealTime().OnComplete([this] { Finish(); });
-    });
+    TweenPosition(widget, backpackWidgetOriginRect->Position(), 0.8F)
+        .SetEase(Ease::InOutSine)
+        .InRealTime()
+        .OnComplete([this, &widget] {
+            KillTweens(&widget);
+            TweenScale(widget, 1, 0.15F).SetEase(Ease::InSine).InRealTime().OnComplete([this] { Finish(); });
+        });
 }
 
 void BackpackTutorialDialog::Finish() {
     const Game& game = *Game::Current();
     game.tutorialManager->CompleteTutorial(Constants::BackpackTutorial);
     Close();
-    // A screen that was opened during the flight resumes the game when it closes.
-    if (!game.InUpgrades && !game.IsPauseDialogOpened()) App::ResumeGame();
+    game.UIManager->ResumeGameAfter(*this);
 }
 
 }  // namespace game

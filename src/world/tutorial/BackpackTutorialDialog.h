@@ -14,6 +14,7 @@ public:
     RectTransform* tutorialBackpackWidget = nullptr;
     UIButton* continueButton = nullptr;
 
+    bool HoldsPause() const override { return true; }
     void OnOpen() override;
     void OnEnable() override;
     void OnDisable() override;

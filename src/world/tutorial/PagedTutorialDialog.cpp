@@ -30,13 +30,13 @@ void PagedTutorialDialog::OnOpen() {
 }
 
 void PagedTutorialDialog::OnClose() {
-    App::ResumeGame();
+    App::UIManager()->ResumeGameAfter(*this);
     Game::Current()->tutorialManager->CompleteTutorial(script.completes);
 }
 
 void PagedTutorialDialog::SubmitStarted() {
-    // A lost gamepad puts the pause menu over the page; the press is then the menu's.
-    if (Game::Current()->IsPauseDialogOpened()) return;
+    // The pause menu or the skill tree can lie over the page, and the press is then theirs.
+    if (Game::Current()->IsPauseDialogOpened() || Game::Current()->InUpgrades) return;
     Use<EventSystem>().ConsumeSubmit();
     Advance();
     continueButton->PlayButtonDownAnimation();
@@ -73,7 +73,8 @@ StoneHarvestTutorialDialog::StoneHarvestTutorialDialog()
     : PagedTutorialDialog({.pageCount = 2, .keyPrefix = "TUTORIAL_ROCK_HARVEST_INFO_", .silent = true}) {}
 
 FirstNightTutorialDialog::FirstNightTutorialDialog()
-    : PagedTutorialDialog({.pageCount = 2, .keyPrefix = "TUTORIAL_FIRST_NIGHT_INFO_", .completes = Constants::FirstNightTutorial}) {}
+    : PagedTutorialDialog(
+          {.pageCount = 2, .keyPrefix = "TUTORIAL_FIRST_NIGHT_INFO_", .completes = Constants::FirstNightTutorial}) {}
 
 void FirstNightTutorialDialog::ShowPage() {
     if (stageIndex == 0) {
@@ -87,6 +88,7 @@ ChunkUnlockTutorialDialog::ChunkUnlockTutorialDialog()
     : PagedTutorialDialog({.pageCount = 2, .keyPrefix = "TUTORIAL_CHUNK_UNLOCK_INFO_"}) {}
 
 ChestTutorialDialog::ChestTutorialDialog()
-    : PagedTutorialDialog({.pageCount = 2, .keyPrefix = "TUTORIAL_CHEST_INFO_", .completes = Constants::ChestTutorial}) {}
+    : PagedTutorialDialog(
+          {.pageCount = 2, .keyPrefix = "TUTORIAL_CHEST_INFO_", .completes = Constants::ChestTutorial}) {}
 
 }  // namespace game

@@ -20,6 +20,7 @@ public:
 
     int PageCount() const { return script.pageCount; }
 
+    bool HoldsPause() const override { return true; }
     void OnOpen() override;
     void OnClose() override;
     void OnEnable() override;

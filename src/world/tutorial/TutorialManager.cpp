@@ -19,7 +19,8 @@ constexpr float kStepDelay = 1;  // game seconds between one step and the next
 
 template <class Steps>
 auto* Find(Steps& steps, std::string_view identifier) {
-    const auto found = std::find_if(steps.begin(), steps.end(), [&](const TutorialBase& step) { return step.TutorialIdentifier == identifier; });
+    const auto found = std::find_if(steps.begin(), steps.end(),
+                                    [&](const TutorialBase& step) { return step.TutorialIdentifier == identifier; });
     return found != steps.end() ? &*found : nullptr;
 }
 
@@ -32,7 +33,9 @@ bool IsOpen() {
 }  // namespace
 
 TutorialManager::TutorialManager() {
-    for (const std::string_view identifier : {WoodHarvestTutorial, StoneHarvestTutorial, FirstNightTutorial, BackpackTutorial, ChestTutorial, ChunkUnlockTutorial, MovementTutorial, SkillUnlockTutorial}) {
+    for (const std::string_view identifier :
+         {WoodHarvestTutorial, StoneHarvestTutorial, FirstNightTutorial, BackpackTutorial, ChestTutorial,
+          ChunkUnlockTutorial, MovementTutorial, SkillUnlockTutorial}) {
         tutorials.emplace_back(identifier);
     }
 }
@@ -62,6 +65,12 @@ bool TutorialManager::IsTutorialInProgress() {
     return IsOpen<WoodHarvestTutorialDialog>() || IsOpen<FirstNightTutorialDialog>();
 }
 
+void TutorialManager::DismissPages() {
+    const UIManager& manager = *App::UIManager();
+    for (const auto* page : manager.gameObject->GetAllInChildren<PagedTutorialDialog>()) page->Deactivate();
+    manager.GetDialog<BackpackTutorialDialog>()->Deactivate();
+}
+
 // The run switches this object off and on again while it starts, so binding at each enable would bind twice.
 void TutorialManager::OnCreate() {
     Scene::Ready(this, [this] { Bind(); });
@@ -79,7 +88,8 @@ void TutorialManager::Bind() {
     // The dialogs are registered only after this callback.
     Async::Delay(this, 0.1F, [this] {
         if (auto* hint = App::UIManager()->GetDialog<MovementTutorialDialog>()) {
-            hint->OnClosed.Subscribe(this, [this] { PresentAfter<WoodHarvestTutorialDialog>(kStepDelay, WoodHarvestTutorial); });
+            hint->OnClosed.Subscribe(
+                this, [this] { PresentAfter<WoodHarvestTutorialDialog>(kStepDelay, WoodHarvestTutorial); });
         }
     });
 }
@@ -115,7 +125,8 @@ void TutorialManager::OnDusk() {
 }
 
 void TutorialManager::OnDayStarted() {
-    if (Game::Current()->dayNightManager->DayIndex == 1) PresentAfter<ChunkUnlockTutorialDialog>(0.5F, ChunkUnlockTutorial);
+    if (Game::Current()->dayNightManager->DayIndex == 1)
+        PresentAfter<ChunkUnlockTutorialDialog>(0.5F, ChunkUnlockTutorial);
 }
 
 void TutorialManager::OnTileUnlocked() {

@@ -26,6 +26,8 @@ public:
     void CompleteTutorial(std::string_view identifier);
     bool IsTutorialCompleted(std::string_view identifier) const;
     static bool IsTutorialInProgress();
+    /// Takes away any open page without completing its step or touching the pause.
+    static void DismissPages();
 
     void OnCreate() override;
 
