@@ -110,6 +110,16 @@ TEST_F(View, CopiesOfAMeshShareADrawCallAndWhatIsOutOfSightCostsNothing) {
     EXPECT_EQ(plan.Studios()[0].instances.size(), 1U);
 }
 
+TEST(Mesh, ASilhouetteLosesBevelsButKeepsItsSizeAndBones) {
+    MeshKit kit;
+    kit.BevelBox(kOne, 0.04F, kWhite).Bone(3);
+    const Mesh mesh = kit.Build();
+    const Mesh& silhouette = mesh.Silhouette();
+    EXPECT_EQ(silhouette.CasterCount(), 12);
+    EXPECT_LT(Distance(silhouette.Highest(), mesh.Highest()), 0.05F);
+    EXPECT_EQ(silhouette.Vertices().front().bone, 3);
+}
+
 TEST(MeshKit, SolidsAreClosedAndFaceOutwards) {
     const std::vector<Vec2> concave{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const std::vector<std::pair<float, Function<void(MeshKit&)>>> volumes{

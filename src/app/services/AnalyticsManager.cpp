@@ -23,6 +23,11 @@ int Retries(std::string_view levelID) { return Use<Preferences>().GetInt(RetryKe
 std::string SecondsSince(double time) { return fmt::format("{:.3f}", Time::UnscaledNow() - time); }
 
 void SendWithoutSpaces(std::string_view name, AnalyticsManager::Parameters parameters) {
+    const auto spaced = [](const AnalyticsParameter& each) {
+        return each.name.find(' ') != std::string_view::npos || each.value.find(' ') != std::string_view::npos;
+    };
+    if (std::ranges::none_of(parameters, spaced)) return Use<AppAnalytics>().LogEvent(name, parameters);
+
     std::vector<std::string> texts;
     std::vector<AnalyticsParameter> compact;
     texts.reserve(2 * parameters.size());  // `compact` points into it

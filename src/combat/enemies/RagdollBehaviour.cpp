@@ -2,11 +2,13 @@
 
 #include "app/frame/Constants.h"
 #include "combat/enemies/EnemyBehaviour.h"
+#include "combat/enemies/EnemyVisibilityHandler.h"
 #include "combat/enemies/RunAccess.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 namespace {
@@ -48,8 +50,14 @@ void RagdollBehaviour::SetLimp(bool limp) {
     for (RigidBody* limb : ragdollRigidbodies) limb->SetKinematic(!limp);
 }
 
+// A corpse lies on its own shadow, and a late night leaves dozens of them.
+void RagdollBehaviour::SetShadow(bool cast) const {
+    enemy->enemyVisibility->skinnedMeshRenderer->shadows = cast ? ShadowMode::Rough : ShadowMode::Off;
+}
+
 void RagdollBehaviour::ImmediatlyStandUp() {
     CurrentState = RagdollState::Standing;
+    SetShadow(true);
     capsuleCollider->SetTrigger(false);
     SetLimp(false);
     hitCollider->SetEnabled(true);
@@ -142,6 +150,7 @@ void RagdollBehaviour::StartDisappearing() {
 
 void RagdollBehaviour::Sink(float height, float delay, float seconds) {
     sinking = true;
+    SetShadow(false);
     hitCollider->SetEnabled(false);
     KillTweens(hipsBone);
     TweenPosition(*hipsBone, kAxisY, height, seconds).SetEase(Ease::InSine).SetDelay(delay).OnComplete([this] {

@@ -63,6 +63,7 @@ private:
     void Record(BonePose& pose) const;
     const BonePose& StandUpPose() const;
     void SetLimp(bool limp);
+    void SetShadow(bool cast) const;
     void StartResettingBones();
     void AlignToBody();
     void ResetBones();

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/RotatingFile.h"
@@ -22,6 +24,13 @@ struct LogFile : System {
 
 }  // namespace
 
+// The buffers hold a usual line on the stack.
+void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args arguments) {
+    fmt::memory_buffer message;
+    fmt::vformat_to(fmt::appender(message), format, arguments);
+    Write(level, {message.data(), message.size()});
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     constexpr std::string_view kLevelNames[] = {"info", "warning", "error"};
     if (!Engine::Exists()) {
@@ -29,7 +38,9 @@ void Log::Write(LogLevel level, std::string_view message) {
         return;
     }
     RotatingFile& file = Use<LogFile>().file;
-    file.AppendLine(fmt::format("{:9.3f} {}: {}", Time::UnscaledNow(), kLevelNames[size_t(level)], message));
+    fmt::memory_buffer line;
+    fmt::format_to(fmt::appender(line), "{:9.3f} {}: {}", Time::UnscaledNow(), kLevelNames[size_t(level)], message);
+    file.AppendLine({line.data(), line.size()});
     if (level == LogLevel::Error) file.Flush();
     if (const auto& listener = Engine::Current().setup.logListener) listener(level, message);
 }

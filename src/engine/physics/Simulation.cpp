@@ -1,11 +1,15 @@
 #include "engine/physics/Simulation.h"
 
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Dynamics.h"
 
 namespace engine {
 
-Simulation::Simulation() : dynamics(std::make_unique<Dynamics>()) {}
+Simulation::Simulation() {
+    RecycleBulletMemory();
+    dynamics = std::make_unique<Dynamics>();
+}
 
 Simulation::~Simulation() = default;
 

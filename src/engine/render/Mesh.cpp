@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/Silhouette.h"
+
 namespace engine {
 namespace {
 constexpr float kDetailSize = 0.06F;  // about a texel of the shadow map
@@ -33,6 +35,11 @@ void Mesh::PutDetailsLast() {
     }
     casterCount = int((kept - vertices.begin()) / 3);
     std::ranges::copy(details, kept);
+}
+
+const Mesh& Mesh::Silhouette() const {
+    if (!silhouette) silhouette = std::make_shared<const Mesh>(SilhouetteOf(*this));
+    return *silhouette;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,6 +39,8 @@ public:
     float Radius() const { return radius; }
     /// Small, and different for every mesh built in the process; 0 for the empty one.
     uint32_t Id() const { return id; }
+    /// A coarser mesh for casting shadows; made at the first use.
+    const Mesh& Silhouette() const;
 
 private:
     void PutDetailsLast();
@@ -48,6 +51,7 @@ private:
     float radius = 0;
     int casterCount = 0;
     uint32_t id = 0;
+    mutable std::shared_ptr<const Mesh> silhouette;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class ShadowMode : uint8_t { Off, On, ShadowsOnly };
+/// A rough shadow is that of the mesh's Silhouette: for crowds.
+enum class ShadowMode : uint8_t { Off, On, Rough, ShadowsOnly };
 
 /// Draws a mesh at its object. Turn shadows off for ground and small things: they cost the triangles again.
 class MeshRenderer : public Drawable {

@@ -130,6 +130,7 @@ Tween TweenPath(Transform& object, std::span<const Vec3> points, float seconds, 
     const Tween tween = TweenVector(&object, {}, {}, Vec4{1}, seconds);
     TweenState& state = *Use<Tweens>().Find(tween);
     std::vector<Vec4>& path = state.path;
+    path.reserve(points.size() * kSamplesPerSpan);
     path.assign(1, Vec4(points.front(), 0));
     const int last = int(points.size()) - 1;
     const auto at = [&](int index) { return points[size_t(std::clamp(index, 0, last))]; };

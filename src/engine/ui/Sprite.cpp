@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,18 @@ Surface Load(const std::filesystem::path& file, int width, int height) {
     return {nullptr, SDL_FreeSurface};
 }
 
+/// From the view box of the opening tag, which spares drawing the picture; 0 when it has none.
+float StatedAspect(const std::filesystem::path& file) {
+    constexpr std::string_view kAttribute = "viewBox=\"";
+    std::string tag;
+    std::getline(std::ifstream(file), tag, '>');
+    const size_t start = tag.find(kAttribute);
+    if (start == std::string::npos) return 0;
+    Vec4 box{0};
+    std::istringstream(tag.substr(start + kAttribute.size())) >> box.x >> box.y >> box.z >> box.w;
+    return box.z > 0 && box.w > 0 ? box.z / box.w : 0;
+}
+
 }  // namespace
 
 void Sprite::RegisterFolder(const std::filesystem::path& folder) {
@@ -38,6 +53,7 @@ void Sprite::RegisterFolder(const std::filesystem::path& folder) {
 }
 
 float Sprite::Aspect() const {
+    if (aspect == 0) aspect = StatedAspect(file);
     if (aspect == 0) {
         const Surface probe = Load(file, 0, 0);
         aspect = probe ? float(probe->w) / float(probe->h) : 1;

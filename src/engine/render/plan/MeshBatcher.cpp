@@ -122,7 +122,10 @@ MeshInstance* MeshBatcher::Add(const MeshRenderer& renderer, Vec3 centre, float 
     const bool mirrored = scale.x * scale.y * scale.z < 0;
     instances.push_back(InstanceOf(material));
     if (seen) Queue(*renderer.mesh, PassOf(material), skinned, mirrored, plan->DepthOf(centre));
-    if (casts) Queue(*renderer.mesh, MeshPass::Shadow, skinned, mirrored, 0);
+    if (casts) {
+        const Mesh& caster = renderer.shadows == ShadowMode::Rough ? renderer.mesh->Silhouette() : *renderer.mesh;
+        Queue(caster, MeshPass::Shadow, skinned, mirrored, 0);
+    }
     return &instances.back();
 }
 
