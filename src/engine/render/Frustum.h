@@ -18,6 +18,9 @@ public:
         }
         return true;
     }
+    /// The same for a sphere that is swept from one point to another.
+    bool Touches(Vec3 from, Vec3 to, float radius) const;
+
 private:
     std::array<Vec4, 6> planes;
 };
