@@ -12,6 +12,17 @@ function(add_playtest name expected)
 endfunction()
 add_playtest(FreshTutorial "\"MovementTutorial.*Wood.*Stone.*Backpack.*FirstNight.*ChunkUnlock.*ChestTutorial\""
              --seed 1 --profile fresh --device touch)
+# Wherever the tutorial is left, the next run teaches the rest and can be won. Before the stone is in, quitting only
+# starts it over, which TutorialTest shows.
+function(add_leaving_test way step)
+  add_playtest(${way}.${step} "\"win\".*tutorials_completed....([A-Za-z]+Tutorial...){7}" --seed 1 --profile fresh --unhurt --${way} ${step}Tutorial)
+endfunction()
+foreach(step Backpack FirstNight ChunkUnlock Chest)
+  add_leaving_test(quit-at ${step})
+endforeach()
+foreach(step StoneHarvest Backpack FirstNight ChunkUnlock Chest)
+  add_leaving_test(give-up-at ${step})
+endforeach()
 add_playtest(FullRun "\"win\",\"nights\":6" --seed 1 --profile maxed --chapter 2 --gun 4 --device gamepad)
 add_playtest(Idle "\"loss\",\"nights\":[0-2]," --seed 1 --idle)
 add_playtest(Monkey "\"survived\"" --seed 1 --monkey 240)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/run/DebugWidget.h"
 #include "app/run/DifficultyManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
@@ -106,6 +107,21 @@ TEST(Hud, GainsAddUpBesideTheirCounterAndFadeEvenWhilePaused) {
     EXPECT_EQ(popup.amountText->GetText(), "+1");
     game.Click(HudPart("woodCounter"));
     EXPECT_EQ(wood.Amount, 5) << "the debug button must be dead";
+}
+
+TEST(Hud, TheDebugButtonHidesItOnlyWhileDebugging) {
+    Harness game;
+    game.StartRun();
+    const GameObject& button = *The<DebugWidget>().gameObject;
+    game.Click(button);
+    EXPECT_TRUE(The<PlayerInfoDialog>().Opened());
+    App::DebugEnabled = true;
+    for (const bool shown : {false, true}) {
+        game.Click(button);
+        EXPECT_EQ(The<PlayerInfoDialog>().Opened(), shown);
+        EXPECT_EQ(The<DayNightInfoDialog>().Opened(), shown);
+    }
+    App::DebugEnabled = false;
 }
 
 TEST(Hud, ClockBannersAndBonusFollowADayAndANight) {

@@ -55,7 +55,8 @@ public:
         REQUIRE(Opens<Page>());
         for (int page = 0; page < pages; ++page) {
             game.Run(0.1F);
-            REQUIRE(The<Page>().stageIndex == page && The<Page>().stageVisuals[page]->ActiveInHierarchy() && App::Paused());
+            REQUIRE(The<Page>().stageIndex == page && The<Page>().stageVisuals[page]->ActiveInHierarchy() &&
+                    App::Paused());
             student.Confirm(*The<Page>().continueButton);
         }
         REQUIRE(!The<Page>().Opened() && !App::Paused());
@@ -93,7 +94,8 @@ public:
     Result SurviveFirstNight() {
         REQUIRE(Opens<FirstNightTutorialDialog>(70));
         if (Result read = Read<FirstNightTutorialDialog>(2); !read) return read;
-        student.Walk(TutorialStudent::Evade, [] { return Cycle().IsDay || !Game::Current()->InGameplay; }, 240);
+        student.Walk(
+            TutorialStudent::Evade, [] { return Cycle().IsDay || !Game::Current()->InGameplay; }, 240);
         REQUIRE(Cycle().IsDay && Game::Current()->InGameplay);
         return testing::AssertionSuccess();
     }
@@ -101,7 +103,8 @@ public:
         if (Result read = Read<ChunkUnlockTutorialDialog>(2); !read) return read;
         const auto& marker = The<ChunkUnlockTutorialWidget>();
         REQUIRE(game.RunUntil([&] { return marker.canvasGroup->alpha == 1; }, 1));
-        REQUIRE(student.Walk([&] { return marker.Position() - TutorialStudent::Here(); }, [] { return The<PlayerInfoDialog>().collectResourceButton->gameObject->ActiveSelf(); }));
+        REQUIRE(student.Walk([&] { return marker.Position() - TutorialStudent::Here(); },
+                             [] { return The<PlayerInfoDialog>().collectResourceButton->gameObject->ActiveSelf(); }));
         student.HoldCollect(0.7F);
         REQUIRE(Done(ChunkUnlockTutorial));
         return testing::AssertionSuccess();
@@ -110,7 +113,8 @@ public:
         if (Result read = Read<ChestTutorialDialog>(2); !read) return read;
         const Chest* chest = FindInScene<Chest>();
         REQUIRE(chest);
-        REQUIRE(student.Walk([chest] { return chest->Position() - TutorialStudent::Here(); }, [chest] { return chest->triggered; }));
+        REQUIRE(student.Walk([chest] { return chest->Position() - TutorialStudent::Here(); },
+                             [chest] { return chest->triggered; }));
         REQUIRE(game.RunUntil([] { return Game::Current()->Gold->Amount == 1; }, 6));
         return testing::AssertionSuccess();
     }
@@ -165,7 +169,9 @@ class TutorialOnDevice : public testing::TestWithParam<Device> {};
 TEST_P(TutorialOnDevice, LeadsFromAFirstStartToTheChestByInputAlone) {
     Course course(GetParam());
     ASSERT_TRUE(course.Take(kAllLessons));
-    const std::vector<std::string> expected = {"MovementTutorial", "WoodHarvestTutorial", "StoneHarvestTutorial", "BackpackTutorial", "FirstNightTutorial", "ChunkUnlockTutorial", "ChestTutorial"};
+    const std::vector<std::string> expected = {"MovementTutorial", "WoodHarvestTutorial", "StoneHarvestTutorial",
+                                               "BackpackTutorial", "FirstNightTutorial",  "ChunkUnlockTutorial",
+                                               "ChestTutorial"};
     EXPECT_EQ(DataManager::LoadRawData<GameSaveData>().completedTutorials, expected);
 
     course.game.Restart();
@@ -204,6 +210,27 @@ TEST(Tutorial, GivingUpDuringTheMovementHintSavesNoStep) {
     course.TryAgain();
     EXPECT_TRUE(App::gameSaveData.completedTutorials.empty());
     EXPECT_TRUE(course.Take(kThroughWood));
+}
+
+TEST(Tutorial, APageKeepsTheGamePausedWhenAPauseMenuOverItCloses) {
+    Course course(Device::Keyboard);
+    const auto interrupt = [&course] {
+        course.game.Push({.kind = DeviceEvent::Kind::Disconnected, .device = Device::Gamepad});
+        course.game.Run(0.3F);
+        ASSERT_TRUE(The<PauseDialog>().Opened());
+        course.game.Press(Control::KeySpace);
+        EXPECT_FALSE(The<PauseDialog>().Opened());
+        EXPECT_TRUE(App::Paused());
+    };
+    course.game.ConnectGamepad();
+    ASSERT_TRUE(course.Take(kThroughWood));
+    ASSERT_TRUE(course.Opens<StoneHarvestTutorialDialog>());
+    interrupt();
+    ASSERT_TRUE(course.Harvest<StoneHarvestTutorialDialog>(2, StoneHarvestTutorial));
+    course.game.ConnectGamepad();
+    ASSERT_TRUE(course.Opens<BackpackTutorialDialog>());
+    interrupt();
+    EXPECT_TRUE(course.OpenBackpack());
 }
 
 TEST(Tutorial, DropsThatLandAfterGivingUpSaveNoStep) {

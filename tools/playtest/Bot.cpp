@@ -9,6 +9,7 @@
 #include "playtest/Evasion.h"
 #include "screens/end/GameEndDialog.h"
 #include "world/daynight/DayNightManager.h"
+#include "world/tutorial/TutorialManager.h"
 
 namespace game::playtest {
 namespace {
@@ -26,12 +27,27 @@ auto Progress() {
 
 }  // namespace
 
-Result Bot::Play() {
+bool Bot::PlayAndLeave() {
+    const auto reached = [this] {
+        const TutorialBase* step = Game::Current()->tutorialManager->GetTutorial(options.leaveAt);
+        return step && step->Active;
+    };
+    if (PlayUntil(reached) != Result::Survived) return false;
+    LetGo();
+    if (options.givesUp) return GiveUpAndTryAgain();
+    game.Restart();
+    return true;
+}
+
+Result Bot::PlayUntil(const Function<bool()>& stop) {
     if (!StartRun()) return Result::Stall;
     const GameEndDialog& end = *App::UIManager()->GetDialog<GameEndDialog>();
     auto progress = Progress();
     double progressTime = Time::UnscaledNow();
     while (!end.Opened()) {
+        if (stop()) return Result::Survived;
+        PlayerBehaviour& player = *Game::Current()->playerBehaviour;
+        if (options.unhurt && player.CurrentHealth < player.MaxHealth) player.Heal();
         if (!options.idle) Act();
         game.Run(kReactionSeconds);
         if (std::exchange(progress, Progress()) != Progress()) progressTime = Time::UnscaledNow();

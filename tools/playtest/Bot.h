@@ -12,9 +12,16 @@ enum class Result { Win, Loss, Stall, Survived };
 class Bot {
 public:
     Bot(Harness& harness, const Options& asked) : game(harness), options(asked), hands(harness, asked.device) {}
-    Result Play();
+    Result Play() {
+        return PlayUntil([] { return false; });
+    }
+    /// Plays up to the tutorial step that the options name and leaves the run there. False when it cannot.
+    bool PlayAndLeave();
 
 private:
+    /// Survived when it was the condition that ended it.
+    Result PlayUntil(const Function<bool()>& stop);
+    bool GiveUpAndTryAgain();
     bool StartRun();
     /// One decision, and the wait until the next.
     void Act();

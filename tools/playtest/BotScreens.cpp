@@ -3,7 +3,10 @@
 #include "app/frame/App.h"
 #include "app/run/DifficultyManager.h"
 #include "app/run/Game.h"
+#include "engine/core/Scenes.h"
 #include "playtest/Bot.h"
+#include "screens/end/GameEndDialog.h"
+#include "screens/pause/PauseDialog.h"
 #include "screens/prerun/BottomTab.h"
 #include "screens/prerun/GamePrepareDialog.h"
 #include "screens/prerun/GamePrepareDifficultySelection.h"
@@ -75,9 +78,23 @@ bool Bot::StartRun() {
     return game.RunUntil([&screen] { return !screen.Opened(); }) && chapter() == options.chapter;
 }
 
+// Only a lost device brings the pause menu up over a tutorial page.
+bool Bot::GiveUpAndTryAgain() {
+    game.Push({.kind = DeviceEvent::Kind::Disconnected, .device = Device::Mouse});
+    game.Run(kReadingSeconds);
+    hands.Press(*Screen<PauseDialog>().giveUpButton);
+    const UIButton& tryAgain = *Screen<GameEndDialog>().tryAgainButton;
+    if (!game.RunUntil([&tryAgain] { return tryAgain.IsSelected(); })) return false;
+    if (FindInScene<PagedTutorialDialog>() || FindInScene<BackpackTutorialDialog>()) return false;
+    const Ref<Game> ended = Game::Current();
+    hands.Submit(tryAgain);
+    return game.RunUntil([&ended] { return !ended; });
+}
+
 bool Bot::ReadTutorial() {
-    const PagedTutorialDialog* page = OpenPage<WoodHarvestTutorialDialog, StoneHarvestTutorialDialog, FirstNightTutorialDialog,
-                                               ChunkUnlockTutorialDialog, ChestTutorialDialog>();
+    const PagedTutorialDialog* page =
+        OpenPage<WoodHarvestTutorialDialog, StoneHarvestTutorialDialog, FirstNightTutorialDialog,
+                 ChunkUnlockTutorialDialog, ChestTutorialDialog>();
     const auto& backpack = Screen<BackpackTutorialDialog>();
     if (!page && !backpack.Opened()) return false;
     LetGo();

@@ -14,7 +14,8 @@ bool ReadNumber(std::string_view text, T& number, T lowest, T end) {
 }
 
 bool ReadIndex(std::string_view text, int& index, const char* file, const char* list) {
-    return ReadNumber(text, index, 0, int(DataReader::Open(Harness::GameAssets() / "data" / file)[list].Items().size()));
+    return ReadNumber(text, index, 0,
+                      int(DataReader::Open(Harness::GameAssets() / "data" / file)[list].Items().size()));
 }
 
 template <class T>
@@ -31,10 +32,17 @@ bool ReadValue(std::string_view name, std::string_view value, Options& options) 
     if (name == "--gun") return ReadIndex(value, options.game.gun, "guns.json", "guns");
     if (name == "--monkey") return ReadNumber(value, options.monkeySeconds, 1, INT32_MAX);
     if (name == "--device") {
-        return ReadChoice(value, options.device, {{"keyboard", Device::Keyboard}, {"gamepad", Device::Gamepad}, {"touch", Device::Touch}});
+        return ReadChoice(value, options.device,
+                          {{"keyboard", Device::Keyboard}, {"gamepad", Device::Gamepad}, {"touch", Device::Touch}});
     }
     if (name == "--profile") {
-        return ReadChoice(value, options.game.profile, {{"fresh", Profile::Fresh}, {"starter", Profile::Starter}, {"maxed", Profile::Maxed}});
+        return ReadChoice(value, options.game.profile,
+                          {{"fresh", Profile::Fresh}, {"starter", Profile::Starter}, {"maxed", Profile::Maxed}});
+    }
+    if (name == "--quit-at" || name == "--give-up-at") {
+        options.leaveAt = value;
+        options.givesUp = name == "--give-up-at";
+        return !value.empty();
     }
     if (name == "--shots") options.shots = value;
     return name == "--shots" && !value.empty();
@@ -45,6 +53,7 @@ bool ReadValue(std::string_view name, std::string_view value, Options& options) 
 const char* const kUsage =
     "usage: playtest --seed N [--chapter I] [--character I] [--gun I] [--device keyboard|gamepad|touch]\n"
     "                [--profile fresh|starter|maxed] [--idle] [--monkey SECONDS] [--shots DIR]\n"
+    "                [--unhurt] [--quit-at TUTORIAL_STEP | --give-up-at TUTORIAL_STEP]\n"
     "Indices count from 0. A fresh profile only owns the first chapter, character and gun.\n";
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
@@ -55,11 +64,14 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
         seeded = seeded || name == "--seed";
         if (name == "--idle") {
             options.idle = true;
+        } else if (name == "--unhurt") {
+            options.unhurt = true;
         } else if (++i == arguments.size() || !ReadValue(name, arguments[i], options)) {
             return std::nullopt;
         }
     }
-    const bool owned = options.game.profile != Profile::Fresh || options.chapter + options.game.character + options.game.gun == 0;
+    const bool owned =
+        options.game.profile != Profile::Fresh || options.chapter + options.game.character + options.game.gun == 0;
     return seeded && owned ? std::optional(options) : std::nullopt;
 }
 

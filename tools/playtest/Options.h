@@ -16,6 +16,11 @@ struct Options {
     /// Above 0, random input for this long takes the bot's place.
     int monkeySeconds = 0;
     std::filesystem::path shots;
+    /// A first run is broken off while this tutorial step is being taught, by giving up or else by quitting.
+    std::string leaveAt;
+    bool givesUp = false;
+    /// Lost hearts come back at once, for checks that must not depend on the balance.
+    bool unhurt = false;
 };
 
 extern const char* const kUsage;

@@ -51,6 +51,8 @@ int Playtest(const Options& options) {
     Result result = Result::Survived;
     if (options.monkeySeconds > 0) {
         RunMonkey(game, options.game.seed, options.monkeySeconds);
+    } else if (!options.leaveAt.empty() && !Bot(game, options).PlayAndLeave()) {
+        result = Result::Stall;
     } else {
         result = Bot(game, options).Play();
     }
@@ -60,8 +62,11 @@ int Playtest(const Options& options) {
     std::vector<std::string> tutorials;
     for (const std::string& step : save.completedTutorials) tutorials.push_back('"' + step + '"');
     constexpr const char* kResults[] = {"win", "loss", "stall", "survived"};
-    fmt::print(R"({{"result":"{}","nights":{},"coins_paid":{},"tutorials_completed":[{}],"errors_logged":{},"state_hash":"{:016x}"}})" "\n",
-               kResults[size_t(result)], watch.nights, save.collectedCoins, fmt::join(tutorials, ","), game.errors.size(), watch.stateHash);
+    fmt::print(
+        R"({{"result":"{}","nights":{},"coins_paid":{},"tutorials_completed":[{}],"errors_logged":{},"state_hash":"{:016x}"}})"
+        "\n",
+        kResults[size_t(result)], watch.nights, save.collectedCoins, fmt::join(tutorials, ","), game.errors.size(),
+        watch.stateHash);
     watch.faults.insert(game.errors.begin(), game.errors.end());
     for (const std::string& fault : watch.faults) fmt::print(stderr, "playtest: {}\n", fault);
     return result == Result::Stall || !watch.faults.empty() ? 1 : 0;

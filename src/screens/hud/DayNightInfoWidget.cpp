@@ -40,8 +40,6 @@ void DayNightInfoWidget::Bind() {
     TutorialBase& backpack = *Game::Current()->tutorialManager->GetTutorial(Constants::BackpackTutorial);
     backpack.OnTutorialCompleted.Subscribe(this, &DayNightInfoWidget::SetVisibility);
     debugButton->OnClick.Subscribe(this, &DayNightInfoWidget::EndCurrentDayNightState);
-    // The chapter is chosen only after this.
-    Game::Current()->difficultyManager->OnDifficultyChanged.Subscribe(this, &DayNightInfoWidget::WriteCounter);
     Use<Localization>().OnLanguageChanged.Subscribe(this, &DayNightInfoWidget::WriteCounter);
     SetVisibility();
     SetCounter(false);

@@ -1,4 +1,5 @@
 #include "app/input/InputManager.h"
+#include "app/run/DebugWidget.h"
 #include "content/screens/hud/Hud.h"
 #include "content/screens/hud/HudParts.h"
 #include "screens/hud/FireButtonSwitch.h"
@@ -32,7 +33,8 @@ GameObjectPool& AddHearts(Parent hud) {
 }
 
 /// A counter whose gain popup is centred `popupOffset` from its own middle. Returns the number.
-Text& AddCounter(Parent parent, ResourceType type, const Place& place, Vec2 popupOffset, Button** debugButton = nullptr) {
+Text& AddCounter(Parent parent, ResourceType type, const Place& place, Vec2 popupOffset,
+                 Button** debugButton = nullptr) {
     RectTransform& slot = Node(parent, NameOf(type) + "Counter", place);
     if (debugButton) *debugButton = PointerOnly(&slot.gameObject->Add<Button>());
     Text& amount = Counter(slot, NameOf(type), Fill());
@@ -63,7 +65,8 @@ void AddCurrencies(PlayerInfoDialog& hud) {
     CanvasGroup& group = Group(hud, "Currencies");
     hud.coinsInfoCanvasGroup = &group;
     hud.soulsAmountText = &AddCounter(group, ResourceType::soul, At(kTopRight, {-416, -42}, kCounterSize), {20, -60});
-    hud.coinsAmountText = &AddCounter(group, ResourceType::coin, At(kTopRight, {-206, -42}, kCounterSize), {20, -60}, &hud.coinResourceButton);
+    hud.coinsAmountText = &AddCounter(group, ResourceType::coin, At(kTopRight, {-206, -42}, kCounterSize), {20, -60},
+                                      &hud.coinResourceButton);
 }
 
 /// A button for any device, which names its key under it.
@@ -72,17 +75,26 @@ void AddMenuButton(Parent parent, std::string name, InputAction& action, std::st
     Prompt(button.button, &action, Around(kBottom, {0, 4}, {40, 40}));
 }
 
+/// Unseen, and outside the HUD, which it must be able to bring back.
+void AddDebugCorner(Parent canvas) {
+    GameObject& corner = *Node(canvas, "ToggleGameplayUi", At(kTopLeft, {0, 0}, {24, 24})).gameObject;
+    UIButton* button = PointerOnly(&corner.Add<UIButton>());
+    corner.Add<DebugWidget>().toggleGameplayUi = button;
+}
+
 void AddButtons(PlayerInfoDialog& hud) {
     InputManager& input = *InputManager::Instance;
     AddMenuButton(hud, "PauseButton", input.pauseInputAction, "pause", Around(kTopRight, {-103, -95}, {126, 126}));
     hud.upgradesButtonCanvasGroup = &Group(hud, "Skills", Fill(), 0);
-    AddMenuButton(hud.upgradesButtonCanvasGroup, "SkillsButton", input.skillsInputAction, "backpack", SkillsButtonPlace());
+    AddMenuButton(hud.upgradesButtonCanvasGroup, "SkillsButton", input.skillsInputAction, "backpack",
+                  SkillsButtonPlace());
 
     // One is for the day and one for the night, so both can have the best place for a thumb.
     const Place thumb = Around(kBottomRight, {-230, 220}, {220, 220});
     RectTransform& touch = OnlyFor(hud, kTouch);
     hud.collectResourceButton = &Hidden(Group(touch, "Collect"));
-    const auto collect = ActionButton(hud.collectResourceButton, "CollectButton", &input.submitInputAction, "hud_collect", thumb);
+    const auto collect =
+        ActionButton(hud.collectResourceButton, "CollectButton", &input.submitInputAction, "hud_collect", thumb);
     Frame(collect.body, Fill(), kAmber, 7, Image::kRound);
 
     const auto fire = ActionButton(touch, "FireButton", &input.attackInputAction, "hud_bullet", thumb);
@@ -103,6 +115,7 @@ void AddPlayerInfo(GameObject& canvas) {
     AddNightBonus(hud);
     AddButtons(hud);
     Overlay<CombatInfoDialog>(canvas, "CombatInfoDialog");
+    AddDebugCorner(canvas);
 }
 
 }  // namespace game::content
