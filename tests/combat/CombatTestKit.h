@@ -1,12 +1,8 @@
 #pragma once
 
-#include <deque>
 
-#include "app/data/DatabaseConfig.h"
-#include "app/frame/App.h"
 #include "app/frame/GameObjectPool.h"
 #include "app/run/Game.h"
-#include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "support/Harness.h"
@@ -15,6 +11,7 @@
 #include "world/resources/Resource.h"
 #include "world/resources/ResourceBehaviour.h"
 #include "world/resources/ResourceDropBehaviour.h"
+#include "support/Purchases.h"
 
 namespace game::combat_test {
 
@@ -25,25 +22,6 @@ inline void Place(Vec3 position) { Hero().gameObject->SetPosition(position); }
 inline void StartDay(Harness& game) {
     game.StartRun();
     game.RunUntil([] { return TheGame().dayNightManager->IsDay; });
-}
-
-/// Buys a skill, having first been given its price.
-inline void Buy(const BaseUpgrade& skill) {
-    for (const ResourcePrice& price : skill.price) TheGame().GetResource(price.resourceType).Add(price.amount);
-    TheGame().skillsManager->Purchase(skill);
-}
-
-inline void Buy(std::string_view id) { Buy(*App::Database->upgradesDB.Find(id)); }
-
-/// Buys a skill made for the test.
-inline void Buy(UpgradeTypeEnum type, float amount = 0) {
-    struct MadeSkills : System {
-        std::deque<BaseUpgrade> skills;
-    };
-    const UpgradeReward reward{.upgradeType = type, .suffixType = UpgradeSuffixEnum::Suffix_Amount, .amount = amount};
-    const BaseUpgrade& skill = Use<MadeSkills>().skills.emplace_back(BaseUpgrade{.upgradeRewards = {reward}});
-    TheGame().skillsManager->allSkills.push_back({&skill});
-    Buy(skill);
 }
 
 /// Lets an enemy outlast any test.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/run/Game.h"
-#include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/RagdollBehaviour.h"
@@ -19,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "support/Arena.h"
 #include "world/resources/Resource.h"
+#include "support/Purchases.h"
 
 namespace game {
 namespace {
@@ -39,19 +39,10 @@ protected:
     bool Reaches(const EnemyBehaviour& enemy, RagdollState state, float longest) {
         return game.RunUntil([&] { return enemy.ragdollBehaviour->CurrentState == state; }, longest);
     }
-    /// Buys the skill that carries the unlock.
     void Grant(UpgradeTypeEnum unlock) const {
-        Game& run = *Game::Current();
-        for (const UpgradesTracker& skill : run.skillsManager->allSkills) {
-            if (skill.upgrade->upgradeRewards.front().upgradeType != unlock) continue;
-            for (const ResourcePrice& price : skill.upgrade->price)
-                run.GetResource(price.resourceType).Add(price.amount);
-            run.skillsManager->Purchase(*skill.upgrade);
-            arena.player->CurrentHealth = arena.player->MaxHealth = kHearts;
-            return;
-        }
-        FAIL() << "no skill unlocks that";
-    }
+GrantUpgrade(unlock);
+arena.player->CurrentHealth = arena.player->MaxHealth = kHearts;
+}
     SmasherEnemyBehaviour& ChargingSmasher() {
         auto& enemy = static_cast<SmasherEnemyBehaviour&>(arena.Spawn(smasher, {2.8F, 0, 0}));
         game.Run(0.1F);

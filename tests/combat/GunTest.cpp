@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 
 #include "app/data/GunConfig.h"
 #include "app/frame/App.h"
 #include "app/run/Game.h"
 #include "app/run/Helper.h"
-#include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyMovement.h"
@@ -24,10 +22,13 @@
 #include "world/resources/ResourceEffects.h"
 #include "world/resources/StoneResourceBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
+#include "combat/CombatTestKit.h"
 
 namespace game {
 namespace {
 
+using combat_test::Toughen;
+using combat_test::Wounds;
 using enum UpgradeTypeEnum;
 
 enum GunIndex { kRevolver, kSawedOff, kGatling, kRifle, kPump, kCrossbow };
@@ -35,7 +36,7 @@ enum GunIndex { kRevolver, kSawedOff, kGatling, kRifle, kPump, kCrossbow };
 /// The real night, with the waves held back, the nodes out of the way and enemies that stand still.
 class Range {
 public:
-    static constexpr int kToughness = 100000;
+    
 
     explicit Range(GunIndex chosen) : game({.gun = chosen}) {
         game.StartNight();
@@ -60,17 +61,10 @@ public:
     EnemyBehaviour& Stand(Vec3 offset) const {
         auto& enemy = *run->enemyManager->SpawnEnemyAt(EnemyKind{}, run->playerBehaviour->Position() + offset);
         enemy.enemyMovement->ForceStopNavigation();
-        enemy.CurrentHealth = enemy.MaxHealth = kToughness;
-        return enemy;
-    }
-    static int Wounds(const EnemyBehaviour& enemy) { return kToughness - enemy.CurrentHealth; }
+        return Toughen(enemy);
+}
 
-    void Buy(UpgradeTypeEnum type, float amount = 0) {
-        skills.push_back({.upgradeRewards = {{true, type, UpgradeSuffixEnum::Suffix_Damage, amount}}});
-        run->skillsManager->allSkills.push_back({&skills.back()});
-        run->skillsManager->Purchase(skills.back());
-    }
-    void Set(UpgradeTypeEnum type, float value) { Buy(type, value - Helper::GetUpgradesAdjustedValue(type)); }
+    static void Set(UpgradeTypeEnum type, float value) { GrantUpgrade(type, value - Helper::GetUpgradesAdjustedValue(type)); }
 
     /// Holds the trigger until a shot leaves, and gives its bullets from left to right as (spread, damage).
     std::vector<std::pair<float, int>> Shoot() {
@@ -113,7 +107,6 @@ public:
         return run->vfxPool->gameObject->GetInChildren<Effect>() != nullptr;
     }
 
-    std::deque<BaseUpgrade> skills;
     Harness game;
     Game* run = nullptr;
     GunBehaviour* gun = nullptr;
@@ -142,10 +135,10 @@ TEST(Guns, EachFindsAndKillsAnEnemyByItselfNearOrFar) {
 
 TEST(Guns, TheClipRunsDownAtTheFireRateAndReloads) {
     Range range(kRevolver);
-    range.Set(Gun_FireRate, 4);
-    range.Set(Gun_BulletDamage, 10);
-    range.Buy(Gun_FirstTwoBulletsShootsFasterUnlock);
-    range.Buy(Gun_FirstShotDoubleDamageUnlock);
+    Range::Set(Gun_FireRate, 4);
+    Range::Set(Gun_BulletDamage, 10);
+    GrantUpgrade(Gun_FirstTwoBulletsShootsFasterUnlock);
+    GrantUpgrade(Gun_FirstShotDoubleDamageUnlock);
     const int clip = range.gun->MaxClipSize;
 
     double last = 0;
@@ -168,33 +161,33 @@ TEST(Guns, TheClipRunsDownAtTheFireRateAndReloads) {
 
 TEST(Guns, TheSawedOffFansOutByItsPelletCount) {
     Range range(kSawedOff);
-    range.Set(Gun_BulletDamage, 5);
+    Range::Set(Gun_BulletDamage, 5);
     const std::tuple<float, size_t, float, float> fans[]{
         {6, 6, -1, 0.4F}, {6.5F, 7, -1.05F, 0.3F}, {7, 7, -1.05F, 0.35F}, {10, 10, -1.05F, 0.19F}};
     for (const auto& [pellets, count, first, step] : fans) {
-        range.Set(Gun_BulletsPerShotIncrease, pellets);
+        Range::Set(Gun_BulletsPerShotIncrease, pellets);
         ExpectFan(range.Shoot(), first, step, std::vector(count, 5));
     }
 }
 
 TEST(Guns, ThePumpFiresFiveAndPumps) {
     Range range(kPump);
-    range.Set(Gun_BulletDamage, 20);
+    Range::Set(Gun_BulletDamage, 20);
     ExpectFan(range.Shoot(), -0.8F, 0.4F, {20, 20, 20, 20, 20});
     const GameObject& pump = *static_cast<PumpShotgun*>(range.gun->Gun)->pumpModel;
     EXPECT_TRUE(range.game.RunUntil([&] { return pump.LocalPosition().z < 0.02F; }, 0.4F));
     EXPECT_TRUE(range.game.RunUntil([&] { return pump.LocalPosition().z > 0.139F; }, 0.4F));
 
-    range.Buy(Gun_BulletSpreadReducedByHalfUnlock);
-    range.Buy(Gun_ThreeMiddleBulletsDoesMoreDamageUnlock);
+    GrantUpgrade(Gun_BulletSpreadReducedByHalfUnlock);
+    GrantUpgrade(Gun_ThreeMiddleBulletsDoesMoreDamageUnlock);
     ExpectFan(range.Shoot(), -0.4F, 0.2F, {20, 26, 26, 26, 20});
 }
 
 TEST(Guns, TheGatlingSpinsUpAndCountsItsBullets) {
     Range range(kGatling);
-    range.Set(Gun_BulletDamage, 10);
-    range.Buy(Gun_EveryFifthBulletDoesMoreDamageUnlock);
-    range.Buy(Gun_EveryEightBulletFromGunSideUnlock);
+    Range::Set(Gun_BulletDamage, 10);
+    GrantUpgrade(Gun_EveryFifthBulletDoesMoreDamageUnlock);
+    GrantUpgrade(Gun_EveryEightBulletFromGunSideUnlock);
     const double start = Time::Now();
     for (int shot = 1; shot <= 16; ++shot) {
         const auto bullets = range.Shoot();
@@ -212,32 +205,32 @@ TEST(Bullets, OneStopsAtTheFirstEnemyStandingOrLyingEvenInALongFrame) {
     EnemyBehaviour& front = range.Stand({0, 0, 3});
     range.Launch<RevolverProjectile>(kZero, 7, 80);
     for (int frame = 0; frame < 3; ++frame) range.game.Step(0.1F);
-    EXPECT_EQ(Range::Wounds(front), 7);
-    EXPECT_EQ(Range::Wounds(behind), 0);
+    EXPECT_EQ(Wounds(front), 7);
+    EXPECT_EQ(Wounds(behind), 0);
 
     front.SetToRagdoll(kZero);
     range.game.Run(1.5F);
     auto& bullet = range.Launch<RevolverProjectile>(kZero, 7);
     bullet.gameObject->LookAt(front.vfxPoint() - kUp * 0.1F);
     range.game.Run(0.4F);
-    EXPECT_EQ(Range::Wounds(front), 14);
+    EXPECT_EQ(Wounds(front), 14);
     EXPECT_TRUE(range.Flying().empty());
 }
 
 TEST(Bullets, TheyBounceSplitBurnAndFreeze) {
     Range range(kRevolver);
     for (const auto unlock : {Gun_BulletBounceUnlock, Gun_BulletBounceTowardsEnemyUnlock, Gun_BulletSplitOnHitUnlock}) {
-        range.Buy(unlock);
+        GrantUpgrade(unlock);
     }
-    range.Set(Gun_BulletBounceChance, 101);
-    range.Set(Gun_BulletSplitOnHitChance, 101);
-    range.Set(Gun_BulletSplitOnHitDamageReduction, 9);
+    Range::Set(Gun_BulletBounceChance, 101);
+    Range::Set(Gun_BulletSplitOnHitChance, 101);
+    Range::Set(Gun_BulletSplitOnHitDamageReduction, 9);
     const EnemyBehaviour& first = range.Stand({0, 0, 2});
     const EnemyBehaviour& aside = range.Stand({3, 0, 1});
     range.game.Run(0.5F);
 
     range.Launch<RevolverProjectile>(kZero, 7);
-    ASSERT_TRUE(range.game.RunUntil([&] { return Range::Wounds(first) == 7; }, 1));
+    ASSERT_TRUE(range.game.RunUntil([&] { return Wounds(first) == 7; }, 1));
     std::vector<std::pair<int, int>> flying;
     for (const auto* bullet : range.Flying())
         flying.emplace_back(bullet->Damage(), RoundToInt(YawOf(bullet->Forward())));
@@ -247,11 +240,11 @@ TEST(Bullets, TheyBounceSplitBurnAndFreeze) {
     EXPECT_EQ(flying[1], std::pair(0, flying[2].second + 25));
     EXPECT_TRUE(range.Showing<BulletBounceVFX>());
 
-    range.Buy(Fire_BurningBulletsUnlock);
-    range.Buy(Frost_FrostBulletsUnlock);
-    range.Set(Fire_BurningBulletsChance, 101);
-    range.Set(Frost_FrostBulletsChance, 101);
-    EXPECT_TRUE(range.game.RunUntil([&] { return Range::Wounds(aside) >= 7; }, 1));
+    GrantUpgrade(Fire_BurningBulletsUnlock);
+    GrantUpgrade(Frost_FrostBulletsUnlock);
+    Range::Set(Fire_BurningBulletsChance, 101);
+    Range::Set(Frost_FrostBulletsChance, 101);
+    EXPECT_TRUE(range.game.RunUntil([&] { return Wounds(aside) >= 7; }, 1));
     EXPECT_TRUE(range.Showing<ZombieBurningVFX>());
     EXPECT_TRUE(range.Showing<EnemyFrostVFX>());
 }
@@ -264,46 +257,46 @@ TEST(Bullets, RifleBulletsAndBoltsWeakenWithEachEnemy) {
         range.game.Run(2.5F);
         std::vector<int> wounds;
         for (EnemyBehaviour* enemy : row) {
-            wounds.push_back(Range::Wounds(*enemy));
-            enemy->CurrentHealth = Range::kToughness;
+            wounds.push_back(Wounds(*enemy));
+            Toughen(*enemy);
         }
         return wounds;
     };
 
-    range.Set(Gun_BulletDamage, 50);
+    Range::Set(Gun_BulletDamage, 50);
     range.Launch<HuntingRifleProjectile>(kZero, 50);
     EXPECT_EQ(takeWounds(), (std::vector{50, 40, 30, 0, 0, 0}));
 
-    range.Set(Gun_BulletDamage, 12);
+    Range::Set(Gun_BulletDamage, 12);
     range.Launch<CrossbowProjectile>(kZero, 12);
     EXPECT_EQ(takeWounds(), (std::vector{12, 10, 8, 5, 5, 5}));
 
-    range.Set(Gun_BulletPenetration, 9);
-    range.Set(Gun_OnBulletHitDamageReductionPenalty, 50);
+    Range::Set(Gun_BulletPenetration, 9);
+    Range::Set(Gun_OnBulletHitDamageReductionPenalty, 50);
     range.Launch<HuntingRifleProjectile>(kZero, 12);
     EXPECT_EQ(takeWounds(), (std::vector{12, 6, 0, 0, 0, 0}));
 
-    range.Buy(Gun_BulletSplitOnHitUnlock);
-    range.Set(Gun_BulletSplitOnHitChance, 101);
+    GrantUpgrade(Gun_BulletSplitOnHitUnlock);
+    Range::Set(Gun_BulletSplitOnHitChance, 101);
     const auto& whole = range.Launch<HuntingRifleProjectile>(kZero, 12);
-    ASSERT_TRUE(range.game.RunUntil([&] { return Range::Wounds(*row[0]) > 0; }, 1));
+    ASSERT_TRUE(range.game.RunUntil([&] { return Wounds(*row[0]) > 0; }, 1));
     EXPECT_TRUE(whole.Spent());
     EXPECT_EQ(range.Flying().size(), 2U);
 }
 
 TEST(Bullets, ABoltExplodesOnItsFirstEnemyAndSlowsIt) {
     Range range(kCrossbow);
-    range.Set(Gun_BulletDamage, 20);
-    range.Buy(Gun_ExplodingProjectileUnlock);
-    range.Buy(Gun_OnBulletHitEnemySlowdownUnlock);
+    Range::Set(Gun_BulletDamage, 20);
+    GrantUpgrade(Gun_ExplodingProjectileUnlock);
+    GrantUpgrade(Gun_OnBulletHitEnemySlowdownUnlock);
     const EnemyBehaviour& struck = range.Stand({0, 0, 3});
     const EnemyBehaviour& beside = range.Stand({-1.6F, 0, 2.5F});
     const EnemyBehaviour& clear = range.Stand({3, 0, 3});
     range.Launch<CrossbowProjectile>(kZero, 20);
     range.game.Run(0.3F);
-    EXPECT_EQ(Range::Wounds(struck), 26);
-    EXPECT_EQ(Range::Wounds(beside), 6);
-    EXPECT_EQ(Range::Wounds(clear), 0);
+    EXPECT_EQ(Wounds(struck), 26);
+    EXPECT_EQ(Wounds(beside), 6);
+    EXPECT_EQ(Wounds(clear), 0);
     EXPECT_FALSE(beside.ragdollBehaviour->Standing());
     EXPECT_LT(struck.enemyMovement->GetModifiedMoveSpeed(), clear.enemyMovement->GetModifiedMoveSpeed());
 }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 
 #include "app/frame/App.h"
 #include "app/run/Game.h"
-#include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/guns/GunBehaviour.h"
@@ -34,48 +32,22 @@
 #include "world/resources/StoneResourceBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
 #include "world/tutorial/TutorialManager.h"
+#include "combat/CombatTestKit.h"
 
 namespace game {
 namespace {
+using namespace combat_test;
 using enum UpgradeTypeEnum;
 
-Game& TheGame() { return *Game::Current(); }
-PlayerBehaviour& Hero() { return *TheGame().playerBehaviour; }
 Animator& Body() { return *Hero().animationBehaviour->animator; }
 PlayerItem Held() { return Hero().itemSwitcher->EquippedItem; }
-void Place(Vec3 position) { Hero().gameObject->SetPosition(position); }
-
-void StartDay(Harness& game) {
-    game.StartRun();
-    game.RunUntil([] { return TheGame().dayNightManager->IsDay; });
-}
-
-/// Buys a skill made for the test.
-void Buy(UpgradeTypeEnum type, float amount = 0) {
-    static std::deque<BaseUpgrade> made;
-    const UpgradeReward reward{.upgradeType = type, .suffixType = UpgradeSuffixEnum::Suffix_Amount, .amount = amount};
-    const BaseUpgrade& skill = made.emplace_back(BaseUpgrade{.upgradeRewards = {reward}});
-    TheGame().skillsManager->allSkills.push_back({&skill});
-    TheGame().skillsManager->Purchase(skill);
-}
 
 /// An enemy that outlasts the test.
 EnemyBehaviour& Spawn(Vec3 fromHero, EnemyKind kind = EnemyKind::shambler) {
-    EnemyBehaviour& enemy = *TheGame().enemyManager->SpawnEnemyAt(kind, Hero().Position() + fromHero);
-    enemy.CurrentHealth = enemy.MaxHealth = 5000;
-    return enemy;
+    return Toughen(*TheGame().enemyManager->SpawnEnemyAt(kind, Hero().Position() + fromHero));
 }
 
-template <class Node>
-Node& Nearest() {
-    const std::vector<Node*> nodes = Harness::Root().GetAllInChildren<Node>();
-    return **std::ranges::min_element(nodes, {},
-                                      [](Node* node) { return Distance(node->Position(), Hero().Position()); });
-}
 
-void StandBy(const ResourceBehaviour& node) {
-    Place(node.Position() + Direction(node.Position(), TheGame().campfire->Position()) * 1.7F);
-}
 
 TEST(Player, IsTheChosenCharacterAndStandsUpBeforeItCanWalk) {
     Harness game({.character = 1});
@@ -165,7 +137,7 @@ TEST(Player, AHitGivesImmunityAndBlastsTheNearbyButGivingUpStillKills) {
 TEST(Player, WithTheIgnitionSkillAHitKillsTheBurningAndLightsTheNearby) {
     Harness game;
     StartDay(game);
-    Buy(Fire_IgniteEnemiesOnDamageTaken);
+    GrantUpgrade(Fire_IgniteEnemiesOnDamageTaken);
     EnemyBehaviour& burning = Spawn({0, 0, 11});
     const EnemyBehaviour& near = Spawn({-4, 0, 0});
     burning.SetOnFire();
@@ -181,7 +153,7 @@ TEST(Player, HealthSkillsMoveOneHeartAndNeverTakeTheLast) {
     Harness game;
     StartDay(game);
     const int hearts = Hero().MaxHealth;
-    Buy(Char_MaxHealth, 2);
+    GrantUpgrade(Char_MaxHealth, 2);
     EXPECT_EQ(Hero().MaxHealth, hearts + 2);
     EXPECT_EQ(Hero().CurrentHealth, hearts + 1);
     Hero().Heal();
@@ -190,7 +162,7 @@ TEST(Player, HealthSkillsMoveOneHeartAndNeverTakeTheLast) {
 
     Hero().TakeDamage(hearts + 1, false);
     for (const float loss : {-1.F, -20.F}) {
-        Buy(Char_MaxHealth, loss);
+        GrantUpgrade(Char_MaxHealth, loss);
         EXPECT_EQ(Hero().CurrentHealth, 1);
         EXPECT_GE(Hero().MaxHealth, 1);
     }
@@ -270,8 +242,8 @@ TEST(Player, AimsByHandWithTheMouseOrTheStickAndStrafes) {
 TEST(Player, FrostFootprintsFreezeTheFirstEnemyOnThem) {
     Harness game;
     game.StartNight();
-    Buy(Frost_FrostFootstepsUnlock);
-    Buy(Frost_FrostFootstepsChance, 100);
+    GrantUpgrade(Frost_FrostFootstepsUnlock);
+    GrantUpgrade(Frost_FrostFootstepsChance, 100);
     game.Hold(Control::KeyA);
     const auto footprints = [] { return TheGame().vfxPool->gameObject->GetAllInChildren<PlayerFrostFootstepVFX>(); };
     ASSERT_TRUE(game.RunUntil([&] { return !footprints().empty(); }, 3));
@@ -285,6 +257,25 @@ TEST(Player, FrostFootprintsFreezeTheFirstEnemyOnThem) {
     game.Run(0.3F);
     EXPECT_FALSE(footprint.Running());
     EXPECT_TRUE(game.RunUntil([&] { return enemy.CurrentHealth < enemy.MaxHealth; }, 1));
+}
+
+TEST(Player, ReadsThePaintedGroundUnderfoot) {
+    Harness game({.bootGame = false});
+    auto& terrain = Harness::Root().AddChild("Terrain").Add<Terrain>();
+    terrain.gameObject->SetPosition({10, 0, 0});
+    terrain.size = {4, 4};
+    terrain.layerNames = {"muddy_grass", "Lava", "DrySAND"};
+    terrain.alphaMapSize = 2;
+    terrain.alphaMap = {1, 0, 0, 0.25F, 0, 0.75F, 0.5F, 0, 0.5F, 0, 0, 1};
+    const std::pair<Vec3, float> kSandAt[] = {{{11, 0, 1}, 0}, {{11.2F, 0, 0}, 0.75F}, {{10, 0, 2}, 0.5F}, {{99, 0, 99}, 1}};
+    for (const auto& [place, sand] : kSandAt) {
+        const auto surfaces = TerrainSurfaceChecker::GetSurface(place, terrain);
+        ASSERT_EQ(surfaces.size(), 2U);
+        EXPECT_EQ(surfaces[0].surface, SurfaceFootstep::Mud);
+        EXPECT_EQ(surfaces[1].surface, SurfaceFootstep::Sand);
+        EXPECT_EQ(surfaces[1].strength, sand);
+        EXPECT_EQ(std::exchange(game.errors, {}), std::vector<std::string>{"Surface undefined"});
+    }
 }
 
 TEST(Harvest, StandingByEachKindOfNodeFellsItWithTheRightTool) {
@@ -351,17 +342,8 @@ TEST(Harvest, ANewPlayerCanHarvestNothingBeforeTheTutorialPointsAtIt) {
 
 class Rope : public testing::Test {
 protected:
-    Rope() {
-        StartDay(game);
-        TheGame().campfire->interactRadius = 0.001F;  // so that drops stay where they fall
-    }
-    ResourceDropBehaviour& Drop(Vec3 fromHero) {
-        auto& drop =
-            TheGame().materialsPool->TakeAt<WoodResourceDropBehaviour>(Hero().Position() + fromHero + kUp * 0.4F);
-        drop.Setup();
-        game.Run(0.4F);
-        return drop;
-    }
+    Rope() { StartDay(game); }
+ResourceDropBehaviour& Drop(Vec3 fromHero) { return DropLog(game, fromHero); }
     static bool Tied(const ResourceDropBehaviour& drop) {
         const bool drawn = !drop.gameObject->Get<LineRenderer>()->points.empty();
         EXPECT_EQ(drawn, drop.gameObject->Get<SpringJoint>() != nullptr);
@@ -372,7 +354,7 @@ protected:
 };
 
 TEST_F(Rope, DragsTheClosestDropsUpToTheLimitAndLetsGoOfTheNearest) {
-    Buy(Char_ResourceCarryLimit, float(2 - PlayerBehaviour::ResourceCarryLimit()));
+    GrantUpgrade(Char_ResourceCarryLimit, float(2 - PlayerBehaviour::ResourceCarryLimit()));
     const ResourceDropBehaviour& third = Drop({0, 0, -3.5F});
     const ResourceDropBehaviour& second = Drop({2.5F, 0, 0});
     const ResourceDropBehaviour& first = Drop({1, 0, -1});

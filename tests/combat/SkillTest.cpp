@@ -21,32 +21,27 @@
 #include "support/Arena.h"
 #include "support/Purchases.h"
 #include "world/daynight/DayNightManager.h"
+#include "combat/CombatTestKit.h"
 
 namespace game {
 namespace {
 
+using namespace combat_test;
+
 enum Character { kSheriff, kLumberjack, kRanger, kDrifter, kLamplighter, kTinker, kAlchemist, kStormcaller };
 
-template <class T>
-std::vector<T*> Flying() {
-    return Arena::InUse<T>(Game::Current()->bulletPool);
-}
 
-template <class T>
-std::vector<T*> Showing() {
-    return Arena::InUse<T>(Game::Current()->vfxPool);
-}
 
 DayNightManager& Cycle() { return *Game::Current()->dayNightManager; }
 SpecialSkillBase* Skill() { return Game::Current()->specialSkillSpawner->specialSkill; }
 
 /// A held night, with enemies that stand still and outlast any hit.
 struct Night {
-    static constexpr int kHealth = 1000;
+    
 
     explicit Night(int character, int dayIndex = 0, Profile profile = Profile::Maxed)
         : game({.profile = profile, .character = character}), arena(StartedAt(dayIndex)) {
-        arena.player->CurrentHealth = arena.player->MaxHealth = kHealth;
+        arena.player->CurrentHealth = arena.player->MaxHealth = 1000;
     }
 
     Harness& StartedAt(int dayIndex) {
@@ -56,11 +51,8 @@ struct Night {
         return game;
     }
     EnemyBehaviour& Dummy(Vec3 offset, EnemyKind kind = EnemyKind::shambler) const {
-        EnemyBehaviour& enemy = arena.SpawnStill(kind, offset);
-        enemy.CurrentHealth = enemy.MaxHealth = kHealth;
-        return enemy;
-    }
-    static int DamageTo(const EnemyBehaviour& enemy) { return kHealth - enemy.CurrentHealth; }
+        return Toughen(arena.SpawnStill(kind, offset));
+}
     /// Runs to the frame in which the recharge is spent or full.
     void RunToFiring() {
         Skill()->RechargeTimer = Skill()->RechargeDuration - Harness::kFrame / 2;
@@ -94,9 +86,9 @@ TEST_P(EachSkill, WakesAtDuskDealsItsDamageAndSleepsAtDawn) {
     EXPECT_FLOAT_EQ(Skill()->RechargeDuration, expected.recharge);
 
     night.game.Run(expected.recharge - 0.1F);
-    EXPECT_EQ(Night::DamageTo(enemy), 0);
-    ASSERT_TRUE(night.game.RunUntil([&] { return Night::DamageTo(enemy) > 0; }, 0.1F + expected.firstHitWithin));
-    EXPECT_EQ(Night::DamageTo(enemy), expected.thirdNightDamage);
+    EXPECT_EQ(Wounds(enemy), 0);
+    ASSERT_TRUE(night.game.RunUntil([&] { return Wounds(enemy) > 0; }, 0.1F + expected.firstHitWithin));
+    EXPECT_EQ(Wounds(enemy), expected.thirdNightDamage);
 
     night.game.RunUntil([] { return Skill()->RechargeTimer < 0.3F; });
     Cycle().StarNightToDayTransition();
@@ -130,9 +122,9 @@ TEST(Skills, ArrowRainSparesWhatIsOutOfReachAndPlaysEachTime) {
         EXPECT_TRUE(Skill()->gameObject->Find("Effect")->ActiveSelf());
         night.game.Run(3);
         EXPECT_FALSE(Skill()->gameObject->Find("Effect")->ActiveSelf());
-        EXPECT_EQ(Night::DamageTo(near), total);
+        EXPECT_EQ(Wounds(near), total);
     }
-    EXPECT_EQ(Night::DamageTo(far), 0);
+    EXPECT_EQ(Wounds(far), 0);
 }
 
 TEST(Skills, LightningMarksOpenGroundAndStrikesTwoSecondsLater) {
@@ -146,9 +138,9 @@ TEST(Skills, LightningMarksOpenGroundAndStrikesTwoSecondsLater) {
 
     const EnemyBehaviour& enemy = night.Dummy(bolts.front()->Position() - night.arena.origin);
     night.game.Run(1.4F);
-    EXPECT_EQ(Night::DamageTo(enemy), 0);
+    EXPECT_EQ(Wounds(enemy), 0);
     night.game.Run(0.16F);
-    EXPECT_EQ(Night::DamageTo(enemy), 22);
+    EXPECT_EQ(Wounds(enemy), 22);
     night.game.Run(0.5F);
     EXPECT_TRUE(Showing<DamageAreaProjector>().empty());
 
@@ -165,7 +157,7 @@ TEST(Skills, OrbsBurnAndFreezeFromTheFifthNight) {
     const EnemyBehaviour& enemy = fifth.Dummy({2.4F, 0, 0});
     EXPECT_TRUE(fifth.game.RunUntil([] { return !Showing<ZombieBurningVFX>().empty(); }, 3));
     EXPECT_TRUE(fifth.game.RunUntil([] { return !Showing<EnemyFrostVFX>().empty(); }, 3));
-    EXPECT_TRUE(fifth.game.RunUntil([&] { return Night::DamageTo(enemy) > 0; }, 2));
+    EXPECT_TRUE(fifth.game.RunUntil([&] { return Wounds(enemy) > 0; }, 2));
     Cycle().StarNightToDayTransition();
     fifth.game.Run(0.3F);
     EXPECT_FALSE(Skill()->Running());
@@ -183,7 +175,7 @@ TEST(Skills, TheBoomerangHitsBothWaysAndComesBackEvenWithoutATarget) {
     night.game.Run(0.5F);
     night.RunToFiring();
     night.game.Run(1.6F);
-    EXPECT_EQ(Night::DamageTo(enemy), 2 * 26);
+    EXPECT_EQ(Wounds(enemy), 2 * 26);
     EXPECT_TRUE(Flying<BoomerangProjectile>().empty());
 }
 
@@ -211,7 +203,7 @@ TEST(Skills, AnAxeThatHitsLateDoesNotCutItsNextFlightShort) {
     night.game.Run(1.85F);
     axe.gameObject->SetPosition(enemy.Position() + kUp);
     ASSERT_TRUE(night.game.RunUntil([&] { return !axe.Running(); }, 0.2F));
-    EXPECT_EQ(Night::DamageTo(enemy), 10);
+    EXPECT_EQ(Wounds(enemy), 10);
 
     ASSERT_EQ(&launch(), &axe);
     night.game.Run(1);
@@ -252,9 +244,9 @@ TEST_F(Dynamite, IsThrownTenSecondsAfterItIsBoughtAndBlastsWhatIsNear) {
     const EnemyBehaviour& near = night.Dummy(Flat(stick - night.arena.origin) + kForward * 0.5F);
     const EnemyBehaviour& far = night.Dummy(Flat(stick - night.arena.origin) - kForward * 3.5F);
     night.game.Run(0.25F);
-    EXPECT_EQ(Night::DamageTo(near), 10);
+    EXPECT_EQ(Wounds(near), 10);
     EXPECT_EQ(near.ragdollBehaviour->CurrentState, RagdollState::Ragdoll);
-    EXPECT_EQ(Night::DamageTo(far), 0);
+    EXPECT_EQ(Wounds(far), 0);
     EXPECT_TRUE(Showing<DamageAreaProjector>().empty());
     EXPECT_EQ(Showing<DynamiteExplosionVFX>().size(), 1U);
     night.game.Run(3);
@@ -280,18 +272,19 @@ TEST_F(Dynamite, EachUpgradeChangesTheThrowOrTheBlast) {
     ASSERT_EQ(sticks.size(), 2U);
 
     const EnemyBehaviour& enemy = night.Dummy(Flat(sticks.front()->Position() - night.arena.origin) - kRight * 3.F);
-    ASSERT_TRUE(night.game.RunUntil([&] { return Night::DamageTo(enemy) > 0; }, 0.3F));
-    EXPECT_EQ(Night::DamageTo(enemy), 15);
+    ASSERT_TRUE(night.game.RunUntil([&] { return Wounds(enemy) > 0; }, 0.3F));
+    EXPECT_EQ(Wounds(enemy), 15);
     EXPECT_FALSE(Showing<ZombieBurningVFX>().empty());
 }
 
 TEST_F(Dynamite, ThreeSticksFanOutFromLeftToRightAndDawnClearsTheirMarkers) {
     for (const char* id : {"explosive_dynamite", "explosive_triple_threat", "explosive_double_trouble"}) GrantSkill(id);
-    ASSERT_TRUE(RunToThrow(11));
+Hero().gameObject->SetForward(kRight);
+ASSERT_TRUE(RunToThrow(11));
     night.game.Run(0.7F);
     const auto sticks = Flying<DynamiteBehaviour>();
     ASSERT_EQ(sticks.size(), 3U);
-    const Vec3 right = night.arena.player->lookPoint->gameObject->Right();
+    const Vec3 right = Hero().gameObject->Right();
     EXPECT_LT(Dot(sticks[0]->Forward(), right), Dot(sticks[1]->Forward(), right) - 0.1F);
     EXPECT_GT(Dot(sticks[2]->Forward(), right), Dot(sticks[1]->Forward(), right) + 0.1F);
 

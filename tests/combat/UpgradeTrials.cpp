@@ -20,7 +20,7 @@ namespace {
 using namespace combat_test;
 using enum EnemyKind;
 
-constexpr int kManyShots = 150;  // enough to tell two chances apart
+constexpr int kManyBullets = 500;  // enough to tell two chances apart
 constexpr float kLongestAffliction = 12;
 
 float Now() { return float(Time::Now()); }
@@ -59,12 +59,13 @@ struct Night : Arena {
         game.Release(Control::MouseLeft);
         return times;
     }
-    /// Hurries through the shots, and waits for what they do.
-    void Riddle(EnemyBehaviour& target, int shots = kManyShots) const {
+    int ManyShots() const { return kManyBullets / int(gun.Config->GetGunStat(GunStatName::GUN_STAT_BULLETS_PER_SHOT).baseValue); }
+/// Hurries through the shots, and waits for what they do.
+    void Riddle(EnemyBehaviour& target, int shots) const {
         gun.Target = &target;
         game.Run(0.3F);
         gun.fireRate = 100;
-        gun.reloadDuration = 0;
+        gun.CurrentClipSize = gun.MaxClipSize = shots;
         Shoot(size_t(shots));
         game.Run(1);
     }
@@ -132,7 +133,7 @@ struct Night : Arena {
     }
 
     Night& Slaughter() {
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             EnemyBehaviour& enemy = SpawnStill(shambler, {6, 0, 0});
             enemy.TakeDamage(enemy.MaxHealth);
             enemy.Deactivate();
@@ -224,7 +225,7 @@ float ShotsInAClip(Harness& game) {
 
 float DamageToOne(Harness& game) {
     Night night(game);
-    night.Riddle(night.Dummy({3, 0, 0}));
+    night.Riddle(night.Dummy({3, 0, 0}), 2 * night.ManyShots());
     return night.DamageDealt();
 }
 
@@ -233,7 +234,10 @@ float DamageOfAClip(Harness& game) {
     return night.RiddleACrowd(night.gun.CurrentClipSize);
 }
 
-float DamageToACrowd(Harness& game) { return Night(game).RiddleACrowd(kManyShots); }
+float DamageToACrowd(Harness& game) {
+Night night(game);
+return night.RiddleACrowd(night.ManyShots());
+}
 
 float DamageToAFile(Harness& game) {
     Night night(game);
@@ -357,7 +361,7 @@ float ReachOfAStick(Harness& game) { return Night(game).BlastWithAStick().Dummie
 float BurnsFromAStick(Harness& game) {
     Night night(game);
     size_t burns = 0;
-    for (int stick = 0; stick < 3; ++stick) {
+    for (int stick = 0; stick < 4; ++stick) {
         night.BlastWithAStick();
         burns += Showing<ZombieBurningVFX>().size();
         for (const EnemyBehaviour* dummy : std::exchange(night.dummies, {})) dummy->Deactivate();

@@ -2,7 +2,7 @@
 #include "app/frame/Async.h"
 #include "app/run/DifficultyManager.h"
 #include "app/run/Helper.h"
-#include "app/upgrades/UpgradesManager.h"
+#include "support/Purchases.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,16 +43,6 @@ int ShownModel(const MinedResourceBehaviour& node) {
     const auto& models = node.destructionModels;
     return int(std::ranges::find_if(models, [](auto* model) { return model->gameObject->ActiveSelf(); }) -
                models.begin());
-}
-
-void Grant(UpgradeTypeEnum type) {
-    for (const UpgradesTracker& skill : TheRun().skillsManager->allSkills) {
-        if (skill.upgrade->upgradeRewards.front().upgradeType != type) continue;
-        for (const ResourcePrice& price : skill.upgrade->price)
-            TheRun().GetResource(price.resourceType).Add(price.amount);
-        TheRun().skillsManager->Purchase(*skill.upgrade);
-        return;
-    }
 }
 
 TEST(Resource, IgnoresEmptyGainsAndRefusesOverdrafts) {
@@ -148,7 +138,7 @@ TEST(Harvest, HealthGrowsOutwardsAndLastSliversAreFinishedOff) {
     };
     EXPECT_EQ(leftAfterBlowTo(2), 2);
     EXPECT_EQ(leftAfterBlowTo(1), 0);
-    Grant(UpgradeTypeEnum::Mystic_AutoDestroyResourceUnlock);
+    GrantUpgrade(UpgradeTypeEnum::Mystic_AutoDestroyResourceUnlock);
     EXPECT_EQ(leftAfterBlowTo(10), 10);
     EXPECT_EQ(leftAfterBlowTo(9), 0);
     EXPECT_TRUE(rock.criticalHit);

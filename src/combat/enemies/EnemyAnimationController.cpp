@@ -3,7 +3,7 @@
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/MaterialFlash.h"
 #include "combat/enemies/RagdollBehaviour.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/kinds/SmasherEnemyBehaviour.h"
 #include "engine/animation/Animator.h"
 

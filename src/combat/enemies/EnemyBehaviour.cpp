@@ -8,7 +8,7 @@
 #include "combat/enemies/EnemyVisibilityHandler.h"
 #include "combat/enemies/MaterialFlash.h"
 #include "combat/enemies/RagdollBehaviour.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/effects/EnemyStatusVFX.h"
 #include "combat/enemies/feedback/EnemyDamageTextGroup.h"
 #include "combat/guns/GunBehaviour.h"

@@ -3,11 +3,10 @@
 #include "app/camera/CameraRigManager.h"
 #include "app/frame/Constants.h"
 #include "app/run/DifficultyManager.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/kinds/FusedEnemies.h"
 #include "combat/enemies/kinds/SmasherEnemyBehaviour.h"
 #include "combat/enemies/kinds/SwingingEnemies.h"
-#include "world/daynight/DayNightManager.h"
 #include "world/map/MapGenerator.h"
 #include "world/map/UnlockableChunk.h"
 

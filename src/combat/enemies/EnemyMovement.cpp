@@ -4,7 +4,7 @@
 #include "app/run/DifficultyManager.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/RagdollBehaviour.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/effects/EnemyStatusVFX.h"
 #include "combat/player/PlayerMovement.h"
 #include "engine/animation/Animator.h"

@@ -3,7 +3,7 @@
 #include "app/frame/Constants.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyVisibilityHandler.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"

@@ -4,16 +4,13 @@
 #include "app/frame/App.h"
 #include "app/frame/Async.h"
 #include "app/input/InputManager.h"
-#include "app/run/Game.h"
-#include "app/run/Helper.h"
 #include "app/upgrades/UpgradesManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunPrefab.h"
 #include "combat/player/AnimationEventsListener.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerItemSwitcher.h"
 #include "screens/prerun/GamePrepareDialog.h"
-#include "world/daynight/DayNightManager.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -25,10 +22,10 @@ constexpr float kShotCooldown = 2;  // counted down at the fire rate
 constexpr float kOpeningHaste = 1.5F;
 constexpr int kOpeningBullets = 2;
 constexpr float kPauseAfterReload = 0.1F;
-constexpr float kDrawTime = 0.2F;
 
-PlayerBehaviour& Player() { return *Game::Current()->playerBehaviour; }
-bool GunHeld() { return Player().itemSwitcher->EquippedItem == PlayerItem::Gun; }
+
+
+bool GunHeld() { return run::Player().itemSwitcher->EquippedItem == PlayerItem::Gun; }
 
 }  // namespace
 
@@ -39,19 +36,19 @@ bool GunBehaviour::WantsToShoot() const {
 }
 
 bool GunBehaviour::IsReady() const {
-    return !Reloading && CurrentClipSize > 0 && !delayAfterReloadActive && !Player().itemSwitcher->IsEquipping() &&
+    return !Reloading && CurrentClipSize > 0 && !delayAfterReloadActive && !run::Player().itemSwitcher->IsEquipping() &&
            GunHeld() && gunModel->ActiveInHierarchy();
 }
 
 void GunBehaviour::OnCreate() {
     Scene::Ready(this, [this] {
-        Game* run = Game::Current();
-        if (!run) return;
-        run->OnGameStarted.Subscribe(this, &GunBehaviour::OnGameStarted);
-        run->skillsManager->OnSkillPurchased.Subscribe(this, &GunBehaviour::OnSkillPurchased);
-        Player().eventsListener->OnItemEquipEvent.Subscribe(this, &GunBehaviour::OnItemEquip);
-        Player().itemSwitcher->OnNoItemsEquipped.Subscribe(this, &GunBehaviour::OnItemEquip);
-        run->dayNightManager->OnNightToDayTransitionStarted.Subscribe(this,
+        Game* game = Game::Current();
+        if (!game) return;
+        game->OnGameStarted.Subscribe(this, &GunBehaviour::OnGameStarted);
+        game->skillsManager->OnSkillPurchased.Subscribe(this, &GunBehaviour::OnSkillPurchased);
+        run::Player().eventsListener->OnItemEquipEvent.Subscribe(this, &GunBehaviour::OnItemEquip);
+        run::Player().itemSwitcher->OnNoItemsEquipped.Subscribe(this, &GunBehaviour::OnItemEquip);
+        game->dayNightManager->OnNightToDayTransitionStarted.Subscribe(this,
                                                                       &GunBehaviour::OnNightToDayTransitionStarted);
     });
 }
@@ -66,17 +63,13 @@ void GunBehaviour::OnGameStarted() {
 }
 
 void GunBehaviour::OnSkillPurchased() {
-    fireRate = Helper::GetUpgradesAdjustedValue(Gun_FireRate);
-    reloadDuration = Helper::GetUpgradesAdjustedValue(Gun_ReloadRate);
-    MaxClipSize = int(Helper::GetUpgradesAdjustedValue(Gun_ClipBulletsIncrease));
+    fireRate = run::Stat(Gun_FireRate);
+    reloadDuration = run::Stat(Gun_ReloadRate);
+    MaxClipSize = int(run::Stat(Gun_ClipBulletsIncrease));
 }
 
 void GunBehaviour::OnItemEquip() {
-    const bool held = GunHeld();
-    gunModel->SetActive(held);
-    gunModel->SetLocalScale(held ? 0.F : 1.F);
-    KillTweens(gunModel);
-    TweenScale(*gunModel, held ? 1.F : 0.F, kDrawTime).SetEase(Ease::InSine);
+    ShowItemInHand(*gunModel, GunHeld());
     CurrentClipSize = MaxClipSize;
 }
 
@@ -89,9 +82,9 @@ void GunBehaviour::OnNightToDayTransitionStarted() {
 }
 
 void GunBehaviour::OnFrame() {
-    const Game* run = Game::Current();
-    if (!run || !run->InGameplay) return;
-    if (!run->dayNightManager->IsDay) {
+    const Game* game = Game::Current();
+    if (!game || !game->InGameplay) return;
+    if (!game->dayNightManager->IsDay) {
         ProcessReloading();
         ProcessShooting();
     }
@@ -107,7 +100,7 @@ void GunBehaviour::ProcessShooting() {
     if (!App::Paused() && WantsToShoot() && CanShoot()) Shoot();
     if (shootCooldownTimer <= 0) return;
     const bool hasty = CurrentClipSize > MaxClipSize - kOpeningBullets &&
-                       Helper::IsUpgradePurchased(Gun_FirstTwoBulletsShootsFasterUnlock);
+                       run::Bought(Gun_FirstTwoBulletsShootsFasterUnlock);
     shootCooldownTimer -= Time::Delta() * fireRate * (hasty ? kOpeningHaste : 1);
 }
 
@@ -115,7 +108,7 @@ void GunBehaviour::ProcessTargeting() {
     targetingTimer -= Time::Delta();
     if (targetingTimer > 0) return;
     targetingTimer = kTargetingInterval;
-    EnemyBehaviour* closest = Helper::FindClosestEnemy(Player().Position(), {}, viewRange);
+    EnemyBehaviour* closest = Helper::FindClosestEnemy(run::Player().Position(), {}, viewRange);
     if (closest != Target) (closest ? OnTargetLock : OnTargetLost).Raise();
     Target = closest;
 }

@@ -1,24 +1,19 @@
 #include "combat/guns/GunModels.h"
 
 #include "app/frame/Async.h"
-#include "app/run/Game.h"
-#include "app/run/Helper.h"
-#include "app/sound/AudioDB.h"
 #include "combat/guns/GunBehaviour.h"
 #include "combat/guns/GunEffects.h"
 #include "combat/guns/Projectiles.h"
 #include "combat/player/PlayerArmsRigBehaviour.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "world/daynight/DayNightManager.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
 
 using enum UpgradeTypeEnum;
-using Helper::GetUpgradesAdjustedValue;
-using Helper::IsUpgradePurchased;
+
 
 // A spread is how far a shot goes to the right for each unit forwards.
 constexpr int kRevolverShells = 4;
@@ -58,12 +53,12 @@ Fan SawedOffFan(float pellets) {
 
 template <class Projectile = RevolverProjectile>
 GunProjectile& Bullet() {
-    return Game::Current()->bulletPool->Take<Projectile>();
+    return run::Bullets().Take<Projectile>();
 }
 
 template <class Effect>
 void Flash(const GameObject& muzzle) {
-    Game::Current()->vfxPool->Take<Effect>().Setup(muzzle);
+    run::Effects().Take<Effect>().Setup(muzzle);
 }
 
 }  // namespace
@@ -89,7 +84,7 @@ void SawedOffShotgunGun::CreateMuzzleFlash(const GameObject& targetTransform) {
 void SawedOffShotgunGun::LaunchBullet() {
     GunPrefab::LaunchBullet();
     const Vec3 aim = LevelMuzzle();
-    const float pellets = GetUpgradesAdjustedValue(Gun_BulletsPerShotIncrease);
+    const float pellets = run::Stat(Gun_BulletsPerShotIncrease);
     const Fan fan = SawedOffFan(pellets);
     for (int i = 0; float(i) < pellets; ++i) {
         Fire(Bullet(), Muzzle(), aim + (fan.first + fan.step * float(i)) * bulletSpawnTransform->Right(), damage);
@@ -106,7 +101,7 @@ void GatlingGun::OnReloaded() {
 void GatlingGun::LaunchBullet() {
     GunPrefab::LaunchBullet();
     float spread = 0;
-    if (IsUpgradePurchased(Gun_BulletSpreadReducedByHalfUnlock)) {
+    if (run::Bought(Gun_BulletSpreadReducedByHalfUnlock)) {
         spread = Random::Range(-kGatlingNarrowSpread, kGatlingNarrowSpread);
     } else {
         const float side = Random::Range(0, 2) == 0 ? -1 : 1;
@@ -119,8 +114,8 @@ void GatlingGun::LaunchBullet() {
 }
 
 int GatlingGun::NextBulletDamage() {
-    const float plain = GetUpgradesAdjustedValue(Gun_BulletDamage);
-    if (!IsUpgradePurchased(Gun_EveryFifthBulletDoesMoreDamageUnlock) || ++everyFifthBulletCounter < kHeavyBulletPeriod) {
+    const float plain = run::Stat(Gun_BulletDamage);
+    if (!run::Bought(Gun_EveryFifthBulletDoesMoreDamageUnlock) || ++everyFifthBulletCounter < kHeavyBulletPeriod) {
         return int(plain);
     }
     everyFifthBulletCounter = 0;
@@ -128,7 +123,7 @@ int GatlingGun::NextBulletDamage() {
 }
 
 void GatlingGun::LaunchSideBullet() {
-    if (!IsUpgradePurchased(Gun_EveryEightBulletFromGunSideUnlock) || ++everyEightBulletCounter < kSideBulletPeriod) return;
+    if (!run::Bought(Gun_EveryEightBulletFromGunSideUnlock) || ++everyEightBulletCounter < kSideBulletPeriod) return;
     everyEightBulletCounter = 0;
     const Vec3 direction =
         GetBulletForwardTargetDirection() + kSideBulletSpread * bulletSpawnTransform->Right() + kSideBulletLift * kUp;
@@ -164,9 +159,9 @@ void PumpShotgun::CreateMuzzleFlash(const GameObject& targetTransform) { Flash<S
 void PumpShotgun::LaunchBullet() {
     GunPrefab::LaunchBullet();
     const Vec3 aim = LevelMuzzle();
-    const float step = IsUpgradePurchased(Gun_BulletSpreadReducedByHalfUnlock) ? kPumpSpread / 2 : kPumpSpread;
+    const float step = run::Bought(Gun_BulletSpreadReducedByHalfUnlock) ? kPumpSpread / 2 : kPumpSpread;
     const int middleDamage =
-        IsUpgradePurchased(Gun_ThreeMiddleBulletsDoesMoreDamageUnlock) ? int(float(damage) * kMiddlePelletFactor) : damage;
+        run::Bought(Gun_ThreeMiddleBulletsDoesMoreDamageUnlock) ? int(float(damage) * kMiddlePelletFactor) : damage;
     for (const int place : {-2, -1, 0, 1, 2}) {
         Fire(Bullet(), Muzzle(), aim + step * float(place) * bulletSpawnTransform->Right(),
              std::abs(place) < 2 ? middleDamage : damage);
@@ -175,7 +170,7 @@ void PumpShotgun::LaunchBullet() {
 }
 
 void PumpShotgun::Pump() {
-    if (gunBehaviour->CurrentClipSize <= 0 || Game::Current()->dayNightManager->IsDay) return;
+    if (gunBehaviour->CurrentClipSize <= 0 || run::IsDay()) return;
     KillTweens(pumpModel);
     TweenLocalPosition(*pumpModel, kAxisZ, kPumpPulled, kPumpStroke).OnComplete([this] {
         TweenLocalPosition(*pumpModel, kAxisZ, kPumpRest, kPumpStroke).SetDelay(kPumpPause);
@@ -186,7 +181,7 @@ void PumpShotgun::Pump() {
 
 void PumpShotgun::OnFrame() {
     GunPrefab::OnFrame();
-    if (gunBehaviour) Game::Current()->playerBehaviour->armsRig->leftHandAimTarget->SetPosition(hadPosition->Position());
+    if (gunBehaviour) run::Player().armsRig->leftHandAimTarget->SetPosition(hadPosition->Position());
 }
 
 void CrossbowGun::CreateMuzzleFlash(const GameObject& targetTransform) { Flash<CrossbowMuzzleFlashVFX>(targetTransform); }

@@ -2,16 +2,14 @@
 
 #include "app/data/GunConfig.h"
 #include "app/input/InputManager.h"
-#include "app/run/Game.h"
-#include "app/run/Helper.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/RagdollBehaviour.h"
 #include "combat/guns/GunBehaviour.h"
 #include "combat/guns/GunProjectile.h"
 #include "combat/player/AnimationEventsListener.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerLookPoint.h"
 #include "engine/particles/ParticleSystem.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -26,7 +24,7 @@ void GunPrefab::Init(GunBehaviour& owner) {
     owner.OnShoot.Subscribe(this, &GunPrefab::OnShoot);
     owner.OnReloadStart.Subscribe(this, &GunPrefab::OnReloadStart);
     owner.OnReloadEnd.Subscribe(this, &GunPrefab::OnReloaded);
-    Game::Current()->playerBehaviour->eventsListener->OnItemEquipEvent.Subscribe(this,
+    run::Player().eventsListener->OnItemEquipEvent.Subscribe(this,
                                                                                  [this] { CurrentHeatNormalized = 0; });
 }
 
@@ -36,7 +34,7 @@ Vec3 GunPrefab::GetBulletForwardTargetDirection() const {
         target->ragdollBehaviour->CurrentState != RagdollState::StandingUp) {
         return Direction(Muzzle(), target->ragdollBehaviour->chestBone->Position());
     }
-    return Direction(Muzzle(), WithY(Game::Current()->playerBehaviour->lookPoint->Position(), Muzzle().y));
+    return Direction(Muzzle(), WithY(run::Player().lookPoint->Position(), Muzzle().y));
 }
 
 void GunPrefab::OnReloaded() {
@@ -46,9 +44,9 @@ void GunPrefab::OnReloaded() {
 }
 
 void GunPrefab::LaunchBullet() {
-    damage = int(Helper::GetUpgradesAdjustedValue(UpgradeTypeEnum::Gun_BulletDamage));
+    damage = int(run::Stat(UpgradeTypeEnum::Gun_BulletDamage));
     if (gunBehaviour->CurrentClipSize == gunBehaviour->MaxClipSize &&
-        Helper::IsUpgradePurchased(UpgradeTypeEnum::Gun_FirstShotDoubleDamageUnlock)) {
+        run::Bought(UpgradeTypeEnum::Gun_FirstShotDoubleDamageUnlock)) {
         damage *= 2;
     }
 }

@@ -1,16 +1,12 @@
 #include "combat/guns/GunProjectile.h"
 
 #include "app/frame/Constants.h"
-#include "app/run/Game.h"
-#include "app/run/Helper.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
-#include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/guns/GunEffects.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "engine/physics/Collider.h"
-#include "world/resources/ResourceEffects.h"
 #include "world/resources/WoodResourceBehaviour.h"
+#include "combat/Impacts.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -22,28 +18,16 @@ constexpr float kHighestFlight = 1.5F;
 constexpr float kHeightCorrection = 0.02F;  // a frame
 constexpr float kLinger = 0.2F;
 constexpr float kSplitAngle = 25;
-constexpr float kTreeSwing = 3;
-constexpr float kTreeSwingTime = 0.3F;
+
 constexpr size_t kHitRoom = 16;
 
-GameObjectPool& Effects() { return *Game::Current()->vfxPool; }
+
 
 bool RollOnHit(const EnemyBehaviour& enemy, UpgradeTypeEnum unlock, UpgradeTypeEnum chance) {
-    return Helper::IsUpgradePurchased(unlock) && enemy.Alive() &&
-           Helper::GetUpgradesAdjustedValue(chance) > Random::Range(0.F, 100.F);
+    return run::Bought(unlock) && enemy.Alive() && run::Roll(chance);
 }
 
 }  // namespace
-
-void PlayBulletImpact(Vec3 position, ImpactSurface surface) {
-    Sounds().bulletImpact.Play3DPassFloat(position, {{"BulletImpactSurface", float(surface)}});
-}
-
-void ShowFleshHit(const EnemyBehaviour& enemy, Vec3 projectilePosition) {
-    const Vec3 chest = enemy.CheshTransform()->Position();
-    Effects().TakeAt<BloodSplashVFX>(chest).gameObject->LookAt(projectilePosition);
-    PlayBulletImpact(chest, ImpactSurface::Enemy);
-}
 
 void ProjectileCollider::OnTriggerEnter(Collider& other) {
     switch (other.Layer()) {
@@ -100,29 +84,24 @@ void GunProjectile::OnImpactEnemy(EnemyBehaviour& enemy) {
 }
 
 void GunProjectile::OnImpactWoodResource(WoodResourceBehaviour& tree) {
-    Effects().TakeAt<WoodResourceImpactVFX>(Position()).gameObject->SetForward(-Forward());
-    const Vec3 toPlayer = Direction(tree.Position(), Game::Current()->playerBehaviour->Position());
-    tree.PlaySwingAnimation(kTreeSwing * Cross(toPlayer, kUp), kTreeSwingTime, 0);
-    PlayBulletImpact(Position(), ImpactSurface::Tree);
+    ShowTreeHit(*gameObject, &tree);
 }
 
 void GunProjectile::OnImpactStonedResource() {
-    Effects().TakeAt<StoneResourceImpactVFX>(Position()).gameObject->SetForward(Forward());
-    PlayBulletImpact(Position(), ImpactSurface::Rock);
+    ShowRockHit(*gameObject);
     LifetimeOver();
 }
 
 void GunProjectile::OnImpactGround() {
-    Effects().TakeAt<BulletImpactGroundVFX>(Position());
-    PlayBulletImpact(Position(), ImpactSurface::Ground);
+    ShowGroundHit(Position());
     LifetimeOver();
 }
 
 void GunProjectile::LifetimeOver() { EndLife(kLinger); }
 
 int GunProjectile::GetPenetrationPenalty(int enemiesPassed) {
-    const float each = Helper::GetUpgradesAdjustedValue(Gun_OnBulletHitDamageReductionPenalty) *
-                       Helper::GetUpgradesAdjustedValue(Gun_BulletDamage) / 100;
+    const float each = run::Stat(Gun_OnBulletHitDamageReductionPenalty) *
+                       run::Stat(Gun_BulletDamage) / 100;
     float penalty = 0;
     for (int i = 0; i < enemiesPassed; ++i) penalty += each;
     return FloorToInt(penalty);
@@ -140,7 +119,7 @@ void GunProjectile::RollBurnAndFrost(EnemyBehaviour& enemy) {
 }
 
 void GunProjectile::Split(GunProjectile& (*take)(), float headStart, EnemyBehaviour& enemy) const {
-    const float reduction = Helper::GetUpgradesAdjustedValue(Gun_BulletSplitOnHitDamageReduction);
+    const float reduction = run::Stat(Gun_BulletSplitOnHitDamageReduction);
     const int reduced = std::max(0, int(float(damage) - reduction));
     for (const float turn : {-kSplitAngle, kSplitAngle}) {
         GunProjectile& half = take();
@@ -152,7 +131,7 @@ void GunProjectile::Split(GunProjectile& (*take)(), float headStart, EnemyBehavi
 
 void GunProjectile::ShowRicochet(const EnemyBehaviour& enemy) const {
     Sounds().bulletRichochet.Play3D(Position());
-    Effects().TakeAt<BulletBounceVFX>(enemy.vfxPoint());
+    run::Effects().TakeAt<BulletBounceVFX>(enemy.vfxPoint());
 }
 
 void GunProjectile::EndLife(float lingerSeconds) {

@@ -11,11 +11,7 @@ class EnemyBehaviour;
 class GunProjectile;
 class WoodResourceBehaviour;
 
-/// The values of the impact sound's surface parameter.
-enum class ImpactSurface { Enemy = 0, Ground = 1, Rock = 4, Tree = 5 };
-void PlayBulletImpact(Vec3 position, ImpactSurface surface);
-/// A splash at the enemy's chest that faces the projectile, with the impact sound.
-void ShowFleshHit(const EnemyBehaviour& enemy, Vec3 projectilePosition);
+
 
 /// On a projectile's trigger child: sorts what it touches by layer.
 class ProjectileCollider : public Component {

@@ -1,23 +1,21 @@
 #include "combat/guns/Projectiles.h"
 
-#include <limits>
 
 #include "app/frame/Async.h"
-#include "app/run/Game.h"
-#include "app/run/Helper.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/guns/GunEffects.h"
 #include "engine/particles/ParticleSystem.h"
+#include "combat/Impacts.h"
+#include "combat/RunAccess.h"
+#include "engine/physics/Physics.h"
 
 namespace game {
 namespace {
 
 using enum UpgradeTypeEnum;
-using Helper::GetUpgradesAdjustedValue;
-using Helper::IsUpgradePurchased;
+
 
 constexpr int kBounceAngle = 60;
 constexpr float kBulletSplitLead = 0.2F;
@@ -39,15 +37,13 @@ constexpr float kBlastLift = 1.5F;
 
 template <class Projectile>
 GunProjectile& Take() {
-    return Game::Current()->bulletPool->Take<Projectile>();
+    return run::Bullets().Take<Projectile>();
 }
 
-bool Roll(UpgradeTypeEnum unlock, UpgradeTypeEnum chance) {
-    return IsUpgradePurchased(unlock) && Helper::RollChance(GetUpgradesAdjustedValue(chance));
-}
+
 
 float DamageAfter(int enemiesPassed) {
-    return GetUpgradesAdjustedValue(Gun_BulletDamage) - float(GunProjectile::GetPenetrationPenalty(enemiesPassed));
+    return run::Stat(Gun_BulletDamage) - float(GunProjectile::GetPenetrationPenalty(enemiesPassed));
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void RevolverProjectile::OnImpactEnemy(EnemyBehaviour& enemy) {
     if (std::ranges::find(hitEnemies, &enemy) != hitEnemies.end()) return;
     GunProjectile::OnImpactEnemy(enemy);
     const bool bounced = TryBounce(enemy);
-    if (Roll(Gun_BulletSplitOnHitUnlock, Gun_BulletSplitOnHitChance)) {
+    if (run::Bought(Gun_BulletSplitOnHitUnlock) && run::Roll(Gun_BulletSplitOnHitChance)) {
         Split(Take<RevolverProjectile>, kBulletSplitLead, enemy);
     }
     if (!bounced) return LifetimeOver();
@@ -64,10 +60,10 @@ void RevolverProjectile::OnImpactEnemy(EnemyBehaviour& enemy) {
 }
 
 bool RevolverProjectile::TryBounce(const EnemyBehaviour& enemy) {
-    if (!Roll(Gun_BulletBounceUnlock, Gun_BulletBounceChance)) return false;
-    if (!IsUpgradePurchased(Gun_BulletBounceTowardsEnemyUnlock)) {
+    if (!run::Bought(Gun_BulletBounceUnlock) || !run::Roll(Gun_BulletBounceChance)) return false;
+    if (!run::Bought(Gun_BulletBounceTowardsEnemyUnlock)) {
         gameObject->SetRotation(Yaw(YawOf(Forward()) + float(Random::Range(-kBounceAngle, kBounceAngle))));
-    } else if (const auto* next = Helper::FindClosestEnemy(Position(), hitEnemies, std::numeric_limits<float>::max())) {
+    } else if (const auto* next = Helper::FindClosestEnemy(Position(), hitEnemies, kUnlimited)) {
         gameObject->SetForward(Flat(next->Position() - Position()));
     }
     ShowRicochet(enemy);
@@ -86,12 +82,12 @@ void HuntingRifleProjectile::OnImpactEnemy(EnemyBehaviour& enemy) {
     RollBurnAndFrost(enemy);
     ++penetratedEnemies;
 
-    if (IsUpgradePurchased(Gun_BulletSplitOnHitUnlock) && passedTime > kRifleSplitDelay &&
-        GetUpgradesAdjustedValue(Gun_BulletSplitOnHitChance) > Random::Range(0.F, 100.F)) {
+    if (run::Bought(Gun_BulletSplitOnHitUnlock) && passedTime > kRifleSplitDelay &&
+        run::Roll(Gun_BulletSplitOnHitChance)) {
         LifetimeOver();
         Split(Take<HuntingRifleProjectile>, kRifleSplitLead, enemy);
     }
-    if (GetUpgradesAdjustedValue(Gun_BulletPenetration) <= float(penetratedEnemies)) return LifetimeOver();
+    if (run::Stat(Gun_BulletPenetration) <= float(penetratedEnemies)) return LifetimeOver();
     passedTime = 0;
 }
 
@@ -117,17 +113,17 @@ void CrossbowProjectile::OnFrame() {
 
 void CrossbowProjectile::OnImpactEnemy(EnemyBehaviour& enemy) {
     if (!RecordHit(enemy)) return;
-    if (penetratedEnemies == 0 && IsUpgradePurchased(Gun_ExplodingProjectileUnlock)) Explode();
+    if (penetratedEnemies == 0 && run::Bought(Gun_ExplodingProjectileUnlock)) Explode();
     ShowFleshHit(enemy, Position());
     enemy.TakeBulletDamage(int(std::max(kLeastBoltDamage, DamageAfter(penetratedEnemies))), gameObject, true);
     ++penetratedEnemies;
     RollBurnAndFrost(enemy);
-    if (IsUpgradePurchased(Gun_OnBulletHitEnemySlowdownUnlock)) enemy.enemyMovement->SetupSlowDownEffect(false, true);
+    if (run::Bought(Gun_OnBulletHitEnemySlowdownUnlock)) enemy.enemyMovement->SetupSlowDownEffect(false, true);
 }
 
 void CrossbowProjectile::Explode() const {
     const Vec3 center = colliderObject->Position();
-    Game::Current()->vfxPool->TakeAt<MysticProjectileFirstHitVFX>(center);
+    run::Effects().TakeAt<MysticProjectileFirstHitVFX>(center);
     Sounds().crossbowPorjectileExplode.Play3D(Position());
     for (EnemyBehaviour* enemy : Helper::GetEnemiesInRange(center, kBlastRadius)) {
         const float distance = Distance(center, enemy->Position());
@@ -157,7 +153,7 @@ void CrossbowProjectile::OnImpactGround() {
 }
 
 void CrossbowProjectile::ShowShatter() const {
-    Game::Current()->vfxPool->TakeAt<EnemyProjectileImpactVFX>(Position()).gameObject->SetForward(Forward());
+    run::Effects().TakeAt<EnemyProjectileImpactVFX>(Position()).gameObject->SetForward(Forward());
 }
 
 void CrossbowProjectile::LifetimeOver() { EndLife(kLongLinger); }

@@ -1,23 +1,19 @@
 #include "combat/player/FootstepSwapper.h"
 
 #include "app/frame/Constants.h"
-#include "app/run/Game.h"
-#include "app/run/Helper.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/AnimationEventsListener.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerMovement.h"
 #include "engine/physics/Physics.h"
-#include "world/daynight/DayNightManager.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
 constexpr size_t kLeastEnemiesForNightSteps = 10;
 constexpr float kGroundRayLength = 3;
 
-bool IsNight() { return !Game::Current()->dayNightManager->IsDay; }
+std::optional<RayHit> GroundUnder(Vec3 feet) { return Physics::Raycast({feet + kUp, -kUp}, kGroundRayLength); }
 
 void PlayStep(SurfaceFootstep surface, float strength) {
     Sounds().footsteps.Play2DPassFloat({{NameOf(surface), strength}});
@@ -29,7 +25,7 @@ void FootstepSwapper::OnFirstFrame() {
 }
 
 void FootstepSwapper::OnFrame() {
-    if (Game::Current() && IsNight() && frozenFootstepMinInterval > 0) frozenFootstepMinInterval -= Time::Delta();
+    if (Game::Current() && !run::IsDay() && frozenFootstepMinInterval > 0) frozenFootstepMinInterval -= Time::Delta();
 }
 
 void FootstepSwapper::OnFootstep() {
@@ -40,9 +36,9 @@ void FootstepSwapper::OnFootstep() {
 
 void FootstepSwapper::TryLeaveFrostFootprint() {
     using enum UpgradeTypeEnum;
-    if (!IsNight() || frozenFootstepMinInterval > 0 || !Helper::IsUpgradePurchased(Frost_FrostFootstepsUnlock)) return;
-    if (!Helper::RollChance(Helper::GetUpgradesAdjustedValue(Frost_FrostFootstepsChance))) return;
-    Game::Current()->vfxPool->Take<PlayerFrostFootstepVFX>().Setup(*gameObject);
+    if (run::IsDay() || frozenFootstepMinInterval > 0 || !run::Bought(Frost_FrostFootstepsUnlock)) return;
+    if (!run::Roll(Frost_FrostFootstepsChance)) return;
+    run::Effects().Take<PlayerFrostFootstepVFX>().Setup(*gameObject);
     frozenFootstepMinInterval = kFrostFootprintInterval;
     Sounds().playerLeaveFrostFootstep.Play2D();
 }
@@ -50,9 +46,9 @@ void FootstepSwapper::TryLeaveFrostFootprint() {
 void FootstepSwapper::PlaySurfaceSound() const {
     using enum SurfaceFootstep;
     const Game& game = *Game::Current();
-    if (IsNight() && game.enemyManager->aliveEnemies.size() < kLeastEnemiesForNightSteps) return;
+    if (!run::IsDay() && game.enemyManager->aliveEnemies.size() < kLeastEnemiesForNightSteps) return;
     if (IsZero(game.playerBehaviour->playerMovement->CurrentMoveDirection)) return;
-    const std::optional<RayHit> hit = Physics::Raycast({Position() + kUp, -kUp}, kGroundRayLength);
+    const std::optional<RayHit> hit = GroundUnder(Position());
     if (!hit) return;
 
     const int layer = hit->collider->Layer();
@@ -70,8 +66,16 @@ void FootstepSwapper::PlaySurfaceSound() const {
     }
 }
 
+SurfaceFootstep FootstepSwapper::GetCurrentSurface() const {
+    const std::optional<RayHit> hit = GroundUnder(Position());
+    if (const Terrain* terrain = hit ? hit->collider->gameObject->Get<Terrain>() : nullptr) {
+        for (const auto& [surface, strength] : TerrainSurfaceChecker::GetSurface(Position(), *terrain)) PlayStep(surface, strength);
+    }
+    return SurfaceFootstep::Undefined;
+}
+
 void PlayerFrostFootstepVFX::OnTriggerEnter(Collider& other) {
-    if (other.Layer() != Constants::ENEMY_CONTROLLER || !Game::Current()->playerBehaviour->Alive()) return;
+    if (other.Layer() != Constants::ENEMY_CONTROLLER || !run::Player().Alive()) return;
     auto* enemy = other.gameObject->Get<EnemyBehaviour>();
     if (!enemy || !enemy->Alive()) return;
     enemy->SetOnFrost();

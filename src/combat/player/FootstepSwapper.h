@@ -2,18 +2,17 @@
 
 #include "app/frame/GameObjectPool.h"
 #include "app/Prelude.h"
-#include "app/data/NamedEnum.h"
+#include "combat/player/TerrainSurfaceChecker.h"
 
 namespace game {
 
-/// Each name is a parameter of the footstep sound.
-NAMED_ENUM(SurfaceFootstep, Grass, Leaves, Mud, Sand, Gravel, WaterPuddle, WaterDeep, Snow, Blood, TileFloor, WoodFloor, Stone, Undefined)
+
 
 /// Footstep sounds and frost footprints. It sits beside the character's AnimationEventsListener.
 class FootstepSwapper : public Component {
 public:
-    /// The island is made of meshes, with no painted terrain to read a surface from.
-    static SurfaceFootstep GetCurrentSurface() { return SurfaceFootstep::Undefined; }
+    /// Sounds each layer of the painted terrain underfoot, if there is one. The answer is always Undefined.
+    SurfaceFootstep GetCurrentSurface() const;
 
     void OnFirstFrame() override;
     void OnFrame() override;

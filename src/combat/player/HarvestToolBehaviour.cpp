@@ -1,38 +1,34 @@
 #include "combat/player/HarvestToolBehaviour.h"
 
 #include "app/frame/Constants.h"
-#include "app/run/Game.h"
-#include "app/run/Helper.h"
-#include "app/sound/AudioDB.h"
 #include "app/upgrades/UpgradesManager.h"
 #include "combat/player/AnimationEventsListener.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerItemSwitcher.h"
 #include "combat/player/PlayerMovement.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "world/daynight/DayNightManager.h"
 #include "world/resources/StoneResourceBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
 #include "world/tutorial/TutorialManager.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
 constexpr float kSearchInterval = 0.1F;
 constexpr float kSlideRate = 4;  // the share of the way that a second would cover
 constexpr float kFacingRate = 2;
-constexpr float kPopSeconds = 0.2F;
 
-PlayerBehaviour& Player() { return *Game::Current()->playerBehaviour; }
+
+
 bool IsTree(const ResourceBehaviour* node) { return dynamic_cast<const WoodResourceBehaviour*>(node) != nullptr; }
 }  // namespace
 
 void HarvestToolBehaviour::OnCreate() {
     animator = gameObject->GetInParents<Animator>();
     Scene::Ready(this, [this] {
-        const PlayerBehaviour& player = Player();
+        const PlayerBehaviour& player = run::Player();
         Game::Current()->skillsManager->OnSkillPurchased.Subscribe(this, &HarvestToolBehaviour::RefreshSwingSpeed);
         player.eventsListener->OnHitEvent.Subscribe(this, &HarvestToolBehaviour::OnHit);
         player.itemSwitcher->OnToolEquipped.Subscribe(this, &HarvestToolBehaviour::OnItemSwitched);
@@ -50,18 +46,18 @@ void HarvestToolBehaviour::OnFrame() {
     }
     TakeWorkingPlace();
     if (!Target) return;
-    GameObject& body = *Player().gameObject;
+    GameObject& body = *run::Player().gameObject;
     const Quat facing = LookRotation(Target->Position() - body.Position());
     body.SetRotation(Slerp(body.Rotation(), facing, kFacingRate * Time::Delta()));
 }
 
 void HarvestToolBehaviour::SearchTarget() {
-    const bool mayWork = Game::Current()->dayNightManager->IsDay && IsZero(PlayerMovement::ReadInput());
+    const bool mayWork = run::IsDay() && IsZero(PlayerMovement::ReadInput());
     SetTarget(mayWork ? GetClosestResourceInRange() : nullptr);
 }
 
 ResourceBehaviour* HarvestToolBehaviour::GetClosestResourceInRange() const {
-    const Vec3 from = Player().Position();
+    const Vec3 from = run::Player().Position();
     Physics::OverlapSphere(from, Constants::RESOURCE_DETECTION_DISTANCE, nearby);
     ResourceBehaviour* closest = nullptr;
     for (const Collider* collider : nearby) {
@@ -98,9 +94,9 @@ void HarvestToolBehaviour::SetTarget(ResourceBehaviour* node) {
 }
 
 void HarvestToolBehaviour::TakeWorkingPlace() const {
-    const PlayerBehaviour& player = Player();
+    const PlayerBehaviour& player = run::Player();
     const bool working =
-        Target && Game::Current()->dayNightManager->IsDay && IsZero(player.playerMovement->CurrentMoveDirection);
+        Target && run::IsDay() && IsZero(player.playerMovement->CurrentMoveDirection);
     player.characterController->SetEnabled(!working);
     if (!working) return;
     player.rb->SetVelocity(kZero);
@@ -111,18 +107,15 @@ void HarvestToolBehaviour::TakeWorkingPlace() const {
 }
 
 void HarvestToolBehaviour::OnItemSwitched() {
-    const bool held = Player().itemSwitcher->EquippedItem == PlayerItem::HarvestTool;
-    toolModel->SetActive(held);
-    toolModel->SetLocalScale(held ? 0.F : 1.F);
-    KillTweens(toolModel);
-    TweenScale(*toolModel, held ? 1.F : 0.F, kPopSeconds).SetEase(Ease::InSine);
-    if (held) Sounds().equipTool.Play3D(Player().Position());
+    const bool held = run::Player().itemSwitcher->EquippedItem == PlayerItem::HarvestTool;
+    ShowItemInHand(*toolModel, held);
+    if (held) Sounds().equipTool.Play3D(run::Player().Position());
     RefreshSwingSpeed();
 }
 
 void HarvestToolBehaviour::RefreshSwingSpeed() {
     const auto stat = IsTree(Target) ? UpgradeTypeEnum::Char_WoodMiningSpeed : UpgradeTypeEnum::Char_RockMiningSpeed;
-    animator->SetFloat("MineSpeed", Helper::GetUpgradesAdjustedValue(stat));
+    animator->SetFloat("MineSpeed", run::Stat(stat));
 }
 
 void HarvestToolBehaviour::OnHit() {

@@ -15,7 +15,15 @@
 namespace game {
 namespace {
 constexpr float kDrawSeconds = 0.5F;  // from reaching for the gun to standing with it
+constexpr float kPopSeconds = 0.2F;
 }  // namespace
+
+void ShowItemInHand(GameObject& model, bool held) {
+    model.SetActive(held);
+    model.SetLocalScale(held ? 0.F : 1.F);
+    KillTweens(&model);
+    TweenScale(model, held ? 1.F : 0.F, kPopSeconds).SetEase(Ease::InSine);
+}
 
 void PlayerItemSwitcher::OnCreate() {
     playerBehaviour = gameObject->Get<PlayerBehaviour>();

@@ -14,6 +14,9 @@ class PlayerBehaviour;
 
 enum class PlayerItem { None, HarvestTool, Gun };
 
+/// Lets the model of a gun or a tool grow into the hand, or puts it away.
+void ShowItemInHand(GameObject& model, bool held);
+
 /// Decides what is in the character's hands: the gun once the night has an enemy, a tool beside a node by day.
 class PlayerItemSwitcher : public Component {
 public:

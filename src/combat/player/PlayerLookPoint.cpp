@@ -34,6 +34,9 @@ void PlayerLookPoint::OnFrame() {
     const Camera* camera = game->CameraRigManager ? game->CameraRigManager->Camera : nullptr;
     const float muzzleHeight = gun.BulletSpawnTransform()->Position().y;
 
+    // Dynamite fans out to this point's left and right, which must be the character's.
+    gameObject->SetRotation(player.gameObject->Rotation());
+
     const bool fighting = held == PlayerItem::Gun && gun.AutoTarget && gun.Target;
     const bool manual = fighting && InputManager::Instance->manualAimInputAction.IsPressed();
     manualAimObject->SetActive(manual);

@@ -1,9 +1,8 @@
 #include "combat/skills/AreaSkills.h"
 
 #include "app/frame/Async.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyLife.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -38,7 +37,7 @@ Routine ArrowRainCharacterSkill::Rain() {
     for (const EnemyLife& target : targets) {
         EnemyBehaviour* enemy = target.Get();
         if (!enemy || !enemy->Alive()) continue;
-        enemy->TakeDefaultDamage(skills::NightIndex() + kArrowDamage);
+        enemy->TakeDefaultDamage(run::NightIndex() + kArrowDamage);
         co_await Seconds(kArrowInterval);
     }
     RechargeTimer = 0;
@@ -54,7 +53,7 @@ void LightRadiationSpecialSkill::OnFrame() {
 
 void LightRadiationSpecialSkill::Burn() const {
     for (EnemyBehaviour* enemy : Helper::GetEnemiesInRange(Position(), kRadius)) {
-        if (enemy->Alive()) enemy->TakeDefaultDamage(skills::NightIndex() + kLightDamage);
+        if (enemy->Alive()) enemy->TakeDefaultDamage(run::NightIndex() + kLightDamage);
     }
 }
 

@@ -2,18 +2,14 @@
 
 #include "app/frame/Async.h"
 #include "app/frame/Constants.h"
-#include "app/run/Game.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
-#include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/guns/GunEffects.h"
-#include "combat/guns/GunProjectile.h"
-#include "combat/player/PlayerBehaviour.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "world/resources/ResourceEffects.h"
 #include "world/resources/WoodResourceBehaviour.h"
+#include "combat/Impacts.h"
+#include "engine/physics/Physics.h"
 
 namespace game {
 namespace {
@@ -28,7 +24,7 @@ constexpr float kLingerTime = 0.3F;  // for the trail to fade
 constexpr int kDamage = 10;
 constexpr int kDamageStep = 2;
 
-GameObjectPool& Effects() { return *Game::Current()->vfxPool; }
+
 
 }  // namespace
 
@@ -40,9 +36,9 @@ void ThrowingAxeCharacterSpecialSkill::OnFrame() {
 }
 
 void ThrowingAxeCharacterSpecialSkill::ThrowAxe() {
-    const PlayerBehaviour& player = skills::Player();
-    const auto& axe = Game::Current()->bulletPool->TakeAt<ThrowingAxeProjectile>(WithY(player.Position(), kFlightHeight));
-    EnemyBehaviour* target = skills::ClosestEnemy(axe.Position(), chosen);
+    const PlayerBehaviour& player = run::Player();
+    const auto& axe = run::Bullets().TakeAt<ThrowingAxeProjectile>(WithY(player.Position(), kFlightHeight));
+    EnemyBehaviour* target = Helper::FindClosestEnemy(axe.Position(), chosen, kUnlimited);
     axe.gameObject->SetForward(target ? Direction(player.Position(), target->Position()) : player.Forward());
     chosen.push_back(target);
 }
@@ -63,12 +59,9 @@ void ThrowingAxeProjectile::OnFrame() {
 void ThrowingAxeProjectile::OnTriggerEnter(Collider& other) {
     switch (other.Layer()) {
         case Constants::ENEMY: HitEnemy(other); break;
-        case Constants::WOOD: HitTree(other); break;
-        case Constants::ROCK:
-            Effects().TakeAt<StoneResourceImpactVFX>(Position()).gameObject->SetForward(Forward());
-            PlayBulletImpact(Position(), ImpactSurface::Rock);
-            break;
-        case Constants::GROUND: Effects().TakeAt<BulletImpactGroundVFX>(Position()); break;
+        case Constants::WOOD: ShowTreeHit(*gameObject, other.gameObject->Get<WoodResourceBehaviour>()); break;
+        case Constants::ROCK: ShowRockHit(*gameObject); break;
+        case Constants::GROUND: run::Effects().TakeAt<BulletImpactGroundVFX>(Position()); break;
         default: return;
     }
     StartRoutine(EndLife());
@@ -77,18 +70,12 @@ void ThrowingAxeProjectile::OnTriggerEnter(Collider& other) {
 void ThrowingAxeProjectile::HitEnemy(const Collider& body) const {
     auto* enemy = body.gameObject->GetInParents<EnemyBehaviour>();
     if (!enemy) return;
-    enemy->TakeDefaultDamage(kDamageStep * skills::NightIndex() + kDamage);
-    Effects().TakeAt<BloodSplashVFX>(enemy->vfxPoint()).gameObject->LookAt(Position());
+    enemy->TakeDefaultDamage(kDamageStep * run::NightIndex() + kDamage);
+    ShowBlood(*enemy, Position());
     Sounds().throwingAxeImpact.Play3D(Position());
 }
 
-void ThrowingAxeProjectile::HitTree(const Collider& trunk) const {
-    Effects().TakeAt<WoodResourceImpactVFX>(Position()).gameObject->SetForward(-Forward());
-    if (auto* tree = trunk.gameObject->Get<WoodResourceBehaviour>()) {
-        tree->PlaySwingAnimation(Cross(Direction(tree->Position(), skills::Player().Position()), kUp) * 3.F, 0.3F, 0);
-    }
-    PlayBulletImpact(Position(), ImpactSurface::Tree);
-}
+
 
 Routine ThrowingAxeProjectile::EndLife() {
     meshRenderer->SetEnabled(false);

@@ -39,7 +39,6 @@ public:
 
 private:
     void HitEnemy(const Collider& body) const;
-    void HitTree(const Collider& trunk) const;
     /// A routine, so that it ends with this flight and cannot cut the next one short.
     Routine EndLife();
 

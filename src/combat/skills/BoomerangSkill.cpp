@@ -1,12 +1,10 @@
 #include "combat/skills/BoomerangSkill.h"
 
 #include "app/frame/Constants.h"
-#include "app/run/Game.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
-#include "combat/player/PlayerBehaviour.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace game {
 namespace {
@@ -22,7 +20,7 @@ constexpr int kDamage = 26;
 
 void BoomerangCharacterSpecialSkill::OnFrame() {
     if (!TurnHasCome()) return;
-    Game::Current()->bulletPool->TakeAt<BoomerangProjectile>(skills::Player().Position() + kUp * kThrowHeight);
+    run::Bullets().TakeAt<BoomerangProjectile>(run::Player().Position() + kUp * kThrowHeight);
     RechargeTimer = 0;
 }
 
@@ -34,10 +32,10 @@ void BoomerangProjectile::OnEnable() {
     TweenScale(*boomerangModel, 1, 0.25F).SetEase(Ease::InSine);
     TweenSpin(*boomerangModel, {0, 360, 0}, kTurnTime).SetEase(Ease::Linear).SetLoops(Tween::kForever);
 
-    const EnemyBehaviour* target = skills::ClosestEnemy(Position());
+    const EnemyBehaviour* target = Helper::FindClosestEnemy(Position(), {}, kUnlimited);
     targetReached = target == nullptr;  // with nothing to fly at, it comes straight back
     if (!target) return;
-    const Vec3 thrower = skills::Player().Position();
+    const Vec3 thrower = run::Player().Position();
     TweenPosition(*gameObject, thrower + kUp * kFlightHeight + Direction(thrower, target->Position()) * kReach, kOutwardTime)
         .SetEase(Ease::OutSine)
         .OnComplete([this] { targetReached = true; });
@@ -48,7 +46,7 @@ void BoomerangProjectile::OnFrame() {
     for (HitEnemies& hit : hitEnemies) hit.timer -= Time::Delta();
     std::erase_if(hitEnemies, [](const HitEnemies& hit) { return hit.timer <= 0; });
     if (!targetReached) return;
-    const Vec3 hand = skills::Player().Position() + kUp * kFlightHeight;
+    const Vec3 hand = run::Player().Position() + kUp * kFlightHeight;
     gameObject->SetPosition(MoveTowards(Position(), hand, kReturnSpeed * Time::Delta()));
 }
 
@@ -60,7 +58,7 @@ void BoomerangProjectile::OnTriggerEnter(Collider& other) {
     auto* enemy = other.gameObject->GetInParents<EnemyBehaviour>();
     if (!enemy || std::ranges::any_of(hitEnemies, [enemy](const HitEnemies& hit) { return hit.enemy == enemy; })) return;
     hitEnemies.push_back({kHitInterval, enemy});
-    enemy->TakeDefaultDamage(skills::NightIndex() + kDamage);
+    enemy->TakeDefaultDamage(run::NightIndex() + kDamage);
     Sounds().boomerangImpact.Play3D(Position());
 }
 

@@ -1,7 +1,6 @@
 #include "combat/skills/DamageAreaProjector.h"
 
-#include "app/run/Game.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 #include "engine/render/Decal.h"
 
 namespace game {
@@ -41,7 +40,7 @@ void DamageAreaProjector::OnFrame() {
     if (target) {
         gameObject->SetPosition(Lerp(Position(), WithY(target->Position(), kHeight), Time::Delta() * followSpeed));
     }
-    if (Game::Current() && skills::IsDay()) Disable();
+    if (Game::Current() && run::IsDay()) Disable();
 }
 
 void DamageAreaProjector::ShowFill() {

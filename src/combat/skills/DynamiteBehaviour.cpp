@@ -2,16 +2,11 @@
 
 #include "app/camera/CameraRigManager.h"
 #include "app/frame/Async.h"
-#include "app/frame/Constants.h"
-#include "app/run/Game.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "combat/skills/DamageAreaProjector.h"
-#include "combat/skills/SkillRules.h"
-#include "engine/physics/Physics.h"
+#include "combat/RunAccess.h"
 #include "engine/physics/RigidBody.h"
-#include "world/resources/WoodResourceBehaviour.h"
+#include "combat/Blast.h"
 
 namespace game {
 namespace {
@@ -20,24 +15,21 @@ constexpr float kFuse = 1;
 constexpr float kThrowForce = 300;
 constexpr float kMarkerDelay = 0.05F;
 constexpr float kMarkerSpeed = 10;
-constexpr float kTreeReach = 8;
-constexpr float kTreeWaveSpeed = 40;
 constexpr float kEchoDelay = 1;
 constexpr float kEchoLength = 4.6F;
 
-void HitEnemy(EnemyBehaviour& enemy, Vec3 force, int damage) {
+float Push(float distance) { return 200 - 35 * distance * distance; }
+float TreeSway(float distance) { return std::clamp(12 / std::sqrt(distance), 1.F, 6.F); }
+
+void TryIgnite(EnemyBehaviour& enemy) {
     using enum UpgradeTypeEnum;
-    enemy.TakeBlastDamage(damage, force, DamageType::Default);
-    if (Helper::IsUpgradePurchased(Exp_DynamiteSetEnemyOnFireUnlock) &&
-        Helper::RollChance(Helper::GetUpgradesAdjustedValue(Exp_DynamiteChanceToSetEnemyOnFire))) {
-        enemy.SetOnFire();
-    }
+    if (run::Bought(Exp_DynamiteSetEnemyOnFireUnlock) && run::Roll(Exp_DynamiteChanceToSetEnemyOnFire)) enemy.SetOnFire();
 }
 
 }  // namespace
 
 float DynamiteBehaviour::blastRadius() {
-    return Helper::GetUpgradesAdjustedValue(UpgradeTypeEnum::Exp_DynamiteExplosionRange);
+    return run::Stat(UpgradeTypeEnum::Exp_DynamiteExplosionRange);
 }
 
 void DynamiteBehaviour::Setup(Vec3 lookPoint) {
@@ -52,7 +44,7 @@ void DynamiteBehaviour::Setup(Vec3 lookPoint) {
 
 Routine DynamiteBehaviour::ShowMarker() {
     co_await Seconds(kMarkerDelay);
-    damageAreaProjector = &Game::Current()->vfxPool->Take<DamageAreaProjector>();
+    damageAreaProjector = &run::Effects().Take<DamageAreaProjector>();
     damageAreaProjector->Setup(gameObject, blastRadius(), kMarkerSpeed, kFuse, 0, false);
 }
 
@@ -66,28 +58,15 @@ void DynamiteBehaviour::Explode() {
     damageAreaProjector = nullptr;
     exploded = true;
 
-    const int damage = int(Helper::GetUpgradesAdjustedValue(UpgradeTypeEnum::Exp_DynamiteDamage));
-    skills::SpreadBlast({.centre = Position(), .radius = blastRadius(), .falloff = 35, .lift = 1.5F}, damage, HitEnemy);
-    SwingTrees();
+    const Blast blast{.centre = Position(), .radius = blastRadius(), .push = Push, .lift = 1.5F, .afterHit = TryIgnite};
+    blast.Spread(int(run::Stat(UpgradeTypeEnum::Exp_DynamiteDamage)));
+    SwingTrees(Position(), TreeSway);
 
     Game& game = *Game::Current();
     game.vfxPool->TakeAt<DynamiteExplosionVFX>(Position() + kUp * 0.1F);
     Sounds().dynamyteExplosion.Play3D(Position());
-    game.CameraRigManager->ShakeExplosion(Distance(skills::Player().Position(), Position()));
+    game.CameraRigManager->ShakeExplosion(Distance(run::Player().Position(), Position()));
     Deactivate();
-}
-
-void DynamiteBehaviour::SwingTrees() {
-    Physics::OverlapSphere(Position(), kTreeReach, nearby, MaskOf(Constants::WOOD));
-    for (const Collider* collider : nearby) {
-        auto* tree = collider->gameObject->Get<WoodResourceBehaviour>();
-        if (!tree || !tree->Alive() || !tree->treeModel) continue;
-        const Vec3 trunk = tree->treeModel->Position();
-        const float distance = std::max(Distance(trunk, Position()), 1e-3F);
-        const float degrees = std::clamp(12 / std::sqrt(distance), 1.F, 6.F);
-        tree->PlaySwingAnimation(Cross(Direction(trunk, Position()), kUp) * degrees,
-                                 std::clamp(7.5F / distance, 1.F, 1.5F), distance / kTreeWaveSpeed);
-    }
 }
 
 void DynamiteExplosionVFX::OnEnable() {

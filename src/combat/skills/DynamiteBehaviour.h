@@ -1,6 +1,5 @@
 #pragma once
 
-#include <vector>
 
 #include "app/frame/GameObjectPool.h"
 
@@ -26,12 +25,10 @@ public:
 private:
     Routine ShowMarker();
     void Explode();
-    void SwingTrees();
 
     Ref<DamageAreaProjector> damageAreaProjector;
     float explodeTimer = 0;
     bool exploded = false;
-    std::vector<Collider*> nearby;
 };
 
 class DynamiteExplosionVFX : public PooledEffect {

@@ -1,13 +1,11 @@
 #include "combat/skills/DynamiteInfoWidget.h"
 
-#include "app/run/Game.h"
 #include "app/upgrades/UpgradesManager.h"
 #include "combat/skills/DynamyteRecharger.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Ui.h"
-#include "world/daynight/DayNightManager.h"
 
 namespace game {
 
@@ -38,7 +36,7 @@ void DynamiteInfoWidget::OnDisable() {
 }
 
 void DynamiteInfoWidget::OnDusk() {
-    if (!unlocked || skills::IsDay()) return;
+    if (!unlocked || run::IsDay()) return;
     KillTweens(canvasGroup);
     TweenFade(*canvasGroup, 1, 0.1F).SetEase(Ease::InSine);
     animationPlayer->Play(openDynamyteInfo);
@@ -49,7 +47,7 @@ void DynamiteInfoWidget::OnDawn() {
 }
 
 void DynamiteInfoWidget::OnPhysicsStep() {
-    if (!unlocked || !Game::Current() || skills::IsDay()) return;
+    if (!unlocked || !Game::Current() || run::IsDay()) return;
     timerText->Format("{}", Helper::RoundToDecimals(recharger->RechargeTimeTarget - recharger->RechargeTimer, 1));
     progressImage->fillAmount = recharger->RechargeTimer / recharger->RechargeTimeTarget;
 }

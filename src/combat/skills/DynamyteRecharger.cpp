@@ -1,13 +1,10 @@
 #include "combat/skills/DynamyteRecharger.h"
 
-#include "app/run/Game.h"
 #include "app/upgrades/UpgradesManager.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "combat/player/PlayerItemSwitcher.h"
 #include "combat/player/PlayerLookPoint.h"
 #include "combat/skills/DynamiteBehaviour.h"
-#include "combat/skills/SkillRules.h"
-#include "world/daynight/DayNightManager.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -21,12 +18,12 @@ std::span<const float> StickOffsets() {
     static constexpr std::array<float, 1> kOneStick{0};
     static constexpr std::array<float, 2> kTwoSticks{-2, 2};
     static constexpr std::array<float, 3> kThreeSticks{-3, 0, 3};
-    if (Helper::IsUpgradePurchased(UpgradeTypeEnum::Exp_DynamiteThreeSticks_Unlock)) return kThreeSticks;
-    if (Helper::IsUpgradePurchased(UpgradeTypeEnum::Exp_DynamiteTwoSticks_Unlock)) return kTwoSticks;
+    if (run::Bought(UpgradeTypeEnum::Exp_DynamiteThreeSticks_Unlock)) return kThreeSticks;
+    if (run::Bought(UpgradeTypeEnum::Exp_DynamiteTwoSticks_Unlock)) return kTwoSticks;
     return kOneStick;
 }
 
-float ThrowInterval() { return Helper::GetUpgradesAdjustedValue(UpgradeTypeEnum::Exp_DynamiteThrowInterval); }
+float ThrowInterval() { return run::Stat(UpgradeTypeEnum::Exp_DynamiteThrowInterval); }
 
 }  // namespace
 
@@ -43,13 +40,13 @@ void DynamyteRecharger::OnNightStarted() {
 }
 
 void DynamyteRecharger::OnSkillPurchased() {
-    unlocked = Helper::IsUpgradePurchased(UpgradeTypeEnum::Exp_DynamiteUnlock);
+    unlocked = run::Bought(UpgradeTypeEnum::Exp_DynamiteUnlock);
     RechargeTimeTarget = ThrowInterval();
     if (unlocked && RechargeTimer != RechargeTimeTarget) RechargeTimer = 0;
 }
 
 void DynamyteRecharger::OnFrame() {
-    if (!unlocked || !Game::Current() || skills::Player().itemSwitcher->EquippedItem != PlayerItem::Gun) return;
+    if (!unlocked || !Game::Current() || run::Player().itemSwitcher->EquippedItem != PlayerItem::Gun) return;
     if (RechargeTimer < RechargeTimeTarget) RechargeTimer += Time::Delta();
     if (RechargeTimer >= RechargeTimeTarget) Throw();
 }
@@ -64,9 +61,8 @@ void DynamyteRecharger::Throw() {
 }
 
 void DynamyteRecharger::ThrowStick(float sideways) const {
-    const GameObject& aim = *skills::Player().lookPoint->gameObject;
-    Game::Current()
-        ->bulletPool->TakeAt<DynamiteBehaviour>(Position() + kUp * kHandHeight)
+    const GameObject& aim = *run::Player().lookPoint->gameObject;
+    run::Bullets().TakeAt<DynamiteBehaviour>(Position() + kUp * kHandHeight)
         .Setup(WithY(aim.Position() + aim.Right() * sideways, kAimHeight));
 }
 

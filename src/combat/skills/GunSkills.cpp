@@ -1,13 +1,11 @@
 #include "combat/skills/GunSkills.h"
 
-#include "app/run/Game.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunBehaviour.h"
 #include "combat/guns/GunEffects.h"
-#include "combat/player/PlayerBehaviour.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 #include "engine/animation/Animator.h"
+#include "combat/Impacts.h"
 
 namespace game {
 namespace {
@@ -26,11 +24,11 @@ constexpr int kBulletDamage = 19;
 void BulletCircleSpecialSkill::OnFrame() {
     HoverOverPlayer(1);
     if (!TurnHasCome()) return;
-    const int damage = kCircleDamageStep * (skills::NightIndex() + 1);
-    const FirendlyProjectileConfig& config = skills::Player().gunBehaviour->Config->bulletConfig;
+    const int damage = kCircleDamageStep * (run::NightIndex() + 1);
+    const FirendlyProjectileConfig& config = run::Player().gunBehaviour->Config->bulletConfig;
     for (int i = 0; i < kCircleBullets; ++i) {
         const Quat heading = Yaw(360 * float(i) / kCircleBullets);
-        auto& bullet = Game::Current()->bulletPool->Take<GunAbilityProjectile>();
+        auto& bullet = run::Bullets().Take<GunAbilityProjectile>();
         bullet.gameObject->SetPose(Position() + heading * kForward, heading);
         bullet.Setup(config.lifetime, damage, config.speed, nullptr);
     }
@@ -52,10 +50,10 @@ void FloatingGunCharacterSpecialSkill::OnDawn() {
 
 void FloatingGunCharacterSpecialSkill::OnFrame() {
     if (!Game::Current()) return;
-    const GameObject& player = *skills::Player().gameObject;
+    const GameObject& player = *run::Player().gameObject;
     const Vec3 perch = player.Position() + kUp * kHoverHeight - player.Forward() - player.Right();
     gameObject->SetPosition(Lerp(Position(), perch, kHoverSpeed * Time::Delta()));
-    if (skills::IsDay()) return;
+    if (run::IsDay()) return;
 
     Recharge();
     const EnemyBehaviour* enemyTarget = Helper::FindClosestEnemy(gunModel->Position(), {}, kSightRange);
@@ -73,7 +71,7 @@ void FloatingGunCharacterSpecialSkill::Shoot() {
     gunConfig->shootSound.Play2D();
     auto& bullet = game.bulletPool->TakeAt<FloatingGunProjectile>(bulletSpawnTransform->Position());
     bullet.gameObject->SetForward(bulletSpawnTransform->Forward());
-    bullet.Setup(kBulletLifetime, skills::NightIndex() + kBulletDamage, kBulletSpeed, nullptr);
+    bullet.Setup(kBulletLifetime, run::NightIndex() + kBulletDamage, kBulletSpeed, nullptr);
 }
 
 void FloatingGunProjectile::OnImpactEnemy(EnemyBehaviour& enemy) {

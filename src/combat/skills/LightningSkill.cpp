@@ -2,13 +2,11 @@
 
 #include "app/frame/Constants.h"
 #include "app/frame/Extensions.h"
-#include "app/run/Game.h"
-#include "app/sound/AudioDB.h"
 #include "combat/enemies/EnemyBehaviour.h"
-#include "combat/player/PlayerBehaviour.h"
 #include "combat/skills/DamageAreaProjector.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 #include "engine/physics/Physics.h"
+#include "combat/Blast.h"
 
 namespace game {
 namespace {
@@ -22,6 +20,8 @@ constexpr float kBoltInterval = 0.05F;
 constexpr float kWarningTime = 2;
 constexpr float kMarkerSpeed = 10;
 constexpr int kDamage = 21;
+
+float Push(float distance) { return 200 - 10 * distance * distance; }
 
 bool IsOpenGround(Vec3 point) {
     const std::optional<RayHit> hit = Physics::Raycast({point + kUp * 10.F, -kUp}, 11);
@@ -44,7 +44,7 @@ void LightningStrikeCharacterSpecialSkill::OnFrame() {
 
 Routine LightningStrikeCharacterSpecialSkill::Strike() {
     RechargeTimer = 0;
-    const Vec3 origin = skills::Player().Position();
+    const Vec3 origin = run::Player().Position();
     Extensions::Shuffle(spawnPoints);
     SmallList<Vec3, kBolts> places;
     for (const Vec3& offset : spawnPoints) {
@@ -52,13 +52,13 @@ Routine LightningStrikeCharacterSpecialSkill::Strike() {
     }
     for (const Vec3& place : places) {
         const Vec3 scatter{Random::Range(-kScatter, kScatter), 0, Random::Range(-kScatter, kScatter)};
-        Game::Current()->bulletPool->TakeAt<LigtningProjectile>(place + scatter);
+        run::Bullets().TakeAt<LigtningProjectile>(place + scatter);
         co_await Seconds(kBoltInterval);
     }
 }
 
 void LigtningProjectile::OnEnable() {
-    damageAreaProjector = &Game::Current()->vfxPool->Take<DamageAreaProjector>();
+    damageAreaProjector = &run::Effects().Take<DamageAreaProjector>();
     damageAreaProjector->Setup(gameObject, range, kMarkerSpeed, kWarningTime, 0, true);
     Sounds().throwSmallObject.Play3D(Position());
     StartRoutine(Gather());
@@ -69,9 +69,8 @@ Routine LigtningProjectile::Gather() {
     if (damageAreaProjector) damageAreaProjector->Release(*gameObject);
     damageAreaProjector = nullptr;
 
-    skills::SpreadBlast({.centre = Position(), .radius = range, .falloff = 10, .lift = 1.2F}, skills::NightIndex() + kDamage,
-                        [](EnemyBehaviour& enemy, Vec3 force, int damage) { enemy.TakeBlastDamage(damage, force, DamageType::Default); });
-    Game::Current()->vfxPool->TakeAt<LightningExplosionVFX>(Position() + kUp * 0.1F);
+    Blast{.centre = Position(), .radius = range, .push = Push, .lift = 1.2F}.Spread(run::NightIndex() + kDamage);
+    run::Effects().TakeAt<LightningExplosionVFX>(Position() + kUp * 0.1F);
     Sounds().lightningExplosion.Play3D(Position());
     Deactivate();
 }

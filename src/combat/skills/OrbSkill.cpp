@@ -1,10 +1,8 @@
 #include "combat/skills/OrbSkill.h"
 
 #include "app/frame/Constants.h"
-#include "app/run/Game.h"
 #include "combat/enemies/EnemyBehaviour.h"
-#include "combat/player/PlayerBehaviour.h"
-#include "combat/skills/SkillRules.h"
+#include "combat/RunAccess.h"
 #include "engine/physics/Collider.h"
 
 namespace game {
@@ -14,7 +12,7 @@ constexpr int kBurnSeconds = 2;
 }  // namespace
 
 void RotatingCharacterOrbSpecialSkill::OnDusk() {
-    if (skills::NightIndex() < kFirstNightIndex) return;
+    if (run::NightIndex() < kFirstNightIndex) return;
     origin->SetLocalScale(0);
     KillTweens(origin);
     TweenScale(*origin, 1, 0.5F);
@@ -28,13 +26,13 @@ void RotatingCharacterOrbSpecialSkill::OnDawn() {
 
 void RotatingCharacterOrbSpecialSkill::OnFrame() {
     if (!Game::Current()) return;
-    const GameObject& player = *skills::Player().gameObject;
+    const GameObject& player = *run::Player().gameObject;
     origin->SetPosition(player.Position() + kUp);
     origin->RotateLocal(AngleAxis(rotationSpeed * Time::Delta(), player.Up()));
 }
 
 void DamageOrb::OnTriggerEnter(Collider& other) {
-    if (other.Layer() != Constants::ENEMY_CONTROLLER || !skills::Player().Alive()) return;
+    if (other.Layer() != Constants::ENEMY_CONTROLLER || !run::Player().Alive()) return;
     auto* enemy = other.gameObject->Get<EnemyBehaviour>();
     if (enemy && enemy->Alive()) Afflict(*enemy);
 }

@@ -1,9 +1,6 @@
 #include "combat/skills/SpecialSkillBase.h"
 
-#include "app/run/Game.h"
-#include "combat/player/PlayerBehaviour.h"
-#include "combat/skills/SkillRules.h"
-#include "world/daynight/DayNightManager.h"
+#include "combat/RunAccess.h"
 
 namespace game {
 
@@ -23,15 +20,15 @@ void SpecialSkillBase::OnDusk() {
 void SpecialSkillBase::OnDawn() { Deactivate(); }
 
 bool SpecialSkillBase::Recharge() {
-    if (!Game::Current() || skills::IsDay() || RechargeTimer >= RechargeDuration) return false;
+    if (!Game::Current() || run::IsDay() || RechargeTimer >= RechargeDuration) return false;
     RechargeTimer = std::min(RechargeTimer + Time::Delta(), RechargeDuration);
     return RechargeTimer >= RechargeDuration;
 }
 
-bool SpecialSkillBase::TurnHasCome() { return Recharge() && skills::Player().Alive(); }
+bool SpecialSkillBase::TurnHasCome() { return Recharge() && run::Player().Alive(); }
 
 void SpecialSkillBase::HoverOverPlayer(float height) const {
-    if (Game::Current()) gameObject->SetPosition(skills::Player().Position() + kUp * height);
+    if (Game::Current()) gameObject->SetPosition(run::Player().Position() + kUp * height);
 }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include "app/frame/Async.h"
 #include "app/frame/Constants.h"
 #include "combat/enemies/EnemyBehaviour.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/effects/EnemyEffects.h"
-#include "combat/guns/GunEffects.h"
 #include "engine/physics/Collider.h"
+#include "combat/Impacts.h"
 
 namespace game {
 namespace {
@@ -14,11 +14,7 @@ constexpr float kFlightTime = 4;
 constexpr float kTurnSpeed = 35;  // degrees a second
 constexpr float kRestTime = 0.2F;
 
-enum class Surface { Flesh = 0, Ground = 1, Wood = 2, Rock = 4 };
 
-void PlayImpact(Vec3 position, Surface surface) {
-    Sounds().bulletImpact.Play3DPassFloat(position, {{Constants::BulletImpactSurface, float(surface)}});
-}
 }  // namespace
 
 void EnemyProjectileBehaviour::Setup(EnemyBehaviour& thrower) {
@@ -48,12 +44,11 @@ void EnemyProjectileBehaviour::OnTriggerEnter(Collider& other) {
             ShowImpact();
             break;
         case Constants::GROUND:
-            run::Effects().TakeAt<BulletImpactGroundVFX>(Position());
-            PlayImpact(Position(), Surface::Ground);
+            ShowGroundHit(Position());
             break;
         case Constants::ROCK:
         case Constants::WOOD:
-            PlayImpact(Position(), other.Layer() == Constants::ROCK ? Surface::Rock : Surface::Wood);
+            PlayBulletImpact(Position(), other.Layer() == Constants::ROCK ? ImpactSurface::Rock : ImpactSurface::Wood);
             ShowImpact();
             break;
         case Constants::ENEMY:
@@ -68,11 +63,10 @@ void EnemyProjectileBehaviour::HitEnemy(EnemyBehaviour& enemy) {
     if (!run::Bought(UpgradeTypeEnum::Mystic_ThrowerFriendlyFireUnlock)) return;
     if (std::find(hitEnemies.begin(), hitEnemies.end(), &enemy) != hitEnemies.end()) return;
     hitEnemies.push_back(&enemy);
-    PlayImpact(Position(), Surface::Flesh);
+    PlayBulletImpact(Position(), ImpactSurface::Enemy);
     ShowImpact();
     enemy.TakeMysticDamage(int(run::Stat(UpgradeTypeEnum::Mystic_ThrowerFriendlyFireDamage)));
-    run::Effects().TakeAt<BloodSplashVFX>(enemy.vfxPoint()).gameObject->LookAt(Position());
-    PlayImpact(enemy.vfxPoint(), Surface::Flesh);
+    ShowFleshHit(enemy, Position());
 }
 
 void EnemyProjectileBehaviour::ShowImpact() const {

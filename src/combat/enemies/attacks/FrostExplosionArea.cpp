@@ -1,7 +1,7 @@
 #include "combat/enemies/attacks/FrostExplosionArea.h"
 
 #include "app/frame/Constants.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/player/PlayerMovement.h"
 #include "engine/physics/Collider.h"
 

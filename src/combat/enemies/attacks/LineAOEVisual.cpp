@@ -2,7 +2,7 @@
 
 #include "app/camera/CameraRigManager.h"
 #include "app/frame/Constants.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/kinds/SmasherEnemyBehaviour.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "combat/enemies/effects/EnemyStatusVFX.h"
 
 #include "app/frame/Async.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "combat/enemies/effects/SoulPickupVFX.h"
 
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "world/resources/Resource.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "app/camera/CameraRigManager.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"

@@ -2,18 +2,15 @@
 
 #include "app/camera/CameraRigManager.h"
 #include "app/frame/App.h"
-#include "app/frame/Async.h"
 #include "app/frame/Constants.h"
-#include "combat/enemies/EnemyLife.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/MaterialFlash.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/attacks/FrostExplosionArea.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/skills/DamageAreaProjector.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Physics.h"
-#include "world/resources/WoodResourceBehaviour.h"
+#include "combat/Blast.h"
 
 namespace game {
 namespace {
@@ -22,10 +19,7 @@ constexpr float kProximityInterval = 0.4F;
 
 constexpr float kExploderFuse = 1;
 constexpr float kMarkerFollowSpeed = 0.5F;
-constexpr float kTreeRange = 8;
 constexpr float kShockSpeed = 30;  // units a second
-constexpr float kBlastForce = 200;
-constexpr float kBlastFalloff = 30;  // force lost for each unit of distance
 constexpr float kBlastLift = 0.6F;
 constexpr float kShakeDistanceScale = 1.25F;
 
@@ -36,6 +30,8 @@ bool CanBeCaught(const EnemyBehaviour& enemy) {
     return enemy.Alive() && !dynamic_cast<const ExplodingEnemyBehaviour*>(&enemy);
 }
 
+float Push(float distance) { return 200 - 30 * distance; }
+float TreeSway(float distance) { return std::clamp(5 / std::sqrt(distance), 2.F, 8.F); }
 float BlastRange() { return run::Stat(UpgradeTypeEnum::Exp_ExplodingEnemyRange); }
 }  // namespace
 
@@ -91,49 +87,22 @@ Routine ExplodingEnemyBehaviour::BurnFuse() {
     if (materialFlash) materialFlash->Flash(kAttackFlashColor, 0.7F, kExploderFuse, -1, 0.08F);
     OnExplosionAttackTriggered.Raise();
     co_await Seconds(kExploderFuse);
-    // By day a marker puts itself away, and another blast may have taken it since.
-    if (marker.target == gameObject) marker.Disable();
+    marker.Release(*gameObject);
     Die();
 }
 
 void ExplodingEnemyBehaviour::Die() {
     EnemyBehaviour::Die();
     const float range = BlastRange();
-    SwingTrees();
-    BlastEnemies(range);
+    SwingTrees(Position(), TreeSway);
+    const bool doubled = run::Bought(UpgradeTypeEnum::Exp_ExplodingEnemyDoubleDamageUnlock);
+    const Blast blast{.centre = Position(), .radius = range, .push = Push, .lift = kBlastLift, .speed = kShockSpeed, .catches = CanBeCaught};
+    blast.Spread(Constants::BASE_EXPLODING_ENEMY_DAMAGE * (doubled ? 2 : 1));
     const float toPlayer = Distance(vfxPoint(), run::Player().Position() + kUp);
     if (toPlayer < range) run::HurtPlayer();
     Game::Current()->CameraRigManager->ShakeExplosion(kShakeDistanceScale * toPlayer);
     run::Effects().TakeAt<EnemyExplosionVFX>(Flat(vfxPoint()));
     Deactivate();
-}
-
-void ExplodingEnemyBehaviour::SwingTrees() {
-    Physics::OverlapSphere(Position(), kTreeRange, trees, MaskOf(Constants::WOOD));
-    for (const Collider* trunk : trees) {
-        auto* tree = trunk->gameObject->Get<WoodResourceBehaviour>();
-        if (!tree || !tree->Alive() || !tree->treeModel) continue;
-        const Vec3 place = tree->treeModel->Position();
-        const float distance = Distance(Position(), place);
-        const Vec3 sway = Cross(Direction(place, Position()), kUp) * std::clamp(5 / std::sqrt(distance), 2.F, 8.F);
-        tree->PlaySwingAnimation(sway, std::clamp(7.5F / distance, 1.F, 1.5F), distance / 40);
-    }
-}
-
-void ExplodingEnemyBehaviour::BlastEnemies(float range) {
-    const Vec3 centre = Position();
-    for (EnemyBehaviour* enemy : Helper::GetEnemiesInRange(centre, range)) {
-        if (!CanBeCaught(*enemy)) continue;
-        const float distance = Distance(centre, enemy->Position());
-        Async::DelayScaledTime(enemy, distance / kShockSpeed, [life = EnemyLife(*enemy), centre, distance] {
-            EnemyBehaviour* victim = life.Get();
-            if (!victim) return;
-            const bool doubled = run::Bought(UpgradeTypeEnum::Exp_ExplodingEnemyDoubleDamageUnlock);
-            const Vec3 away = Direction(centre, victim->Position()) + kUp * kBlastLift;
-            victim->TakeBlastDamage(Constants::BASE_EXPLODING_ENEMY_DAMAGE * (doubled ? 2 : 1),
-                                    away * (kBlastForce - kBlastFalloff * distance), DamageType::Default);
-        });
-    }
 }
 
 Routine CrawlerEnemyBehaviour::BurnFuse() {

@@ -44,10 +44,6 @@ public:
 
 private:
     Routine BurnFuse() override;
-    void SwingTrees();
-    void BlastEnemies(float range);
-
-    std::vector<Collider*> trees;
 };
 
 /// Freezes its neighbours and leaves a zone of frost.

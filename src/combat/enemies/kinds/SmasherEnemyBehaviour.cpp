@@ -2,7 +2,7 @@
 
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/MaterialFlash.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/attacks/LineAOEVisual.h"
 #include "engine/animation/Animator.h"
 

@@ -5,7 +5,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/RagdollBehaviour.h"
-#include "combat/enemies/RunAccess.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/attacks/EnemyProjectileBehaviour.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/enemies/kinds/FusedEnemies.h"
@@ -128,7 +128,7 @@ void ThrowerMeleeEnemyBehaviour::ThrowAttack() {
     if (!Alive()) return;
     Sounds().enemyProjectileThrow.Play3D(Position());
     const Vec3 start = WithY(Position(), Constants::HEIGHT_FROM_GROUND) + Forward();
-    auto& shot = Game::Current()->bulletPool->TakeAt<EnemyProjectileBehaviour>(start);
+    auto& shot = run::Bullets().TakeAt<EnemyProjectileBehaviour>(start);
     shot.gameObject->SetForward(Flat(run::Player().Position() - Position()));
     shot.Setup(*this);
 }
