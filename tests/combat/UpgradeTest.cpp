@@ -128,7 +128,7 @@ std::vector<Offer> Catalogue() {
 
 /// Both runs have the same seed, so a skill that does nothing leaves the measure exactly as it was.
 float Measure(Trial trial, const Offer& offer, bool bought) {
-    Harness game({.seed = getenv("SEED") ? uint64_t(atoi(getenv("SEED"))) : 1, .gun = offer.gun});
+    Harness game({.gun = offer.gun});
     StartDay(game);
     for (const std::string& id : offer.path) GrantSkill(id);
     if (bought) GrantSkill(offer.skill);
@@ -152,7 +152,6 @@ TEST_P(Upgrade, ChangesPlayInEverySkillThatCarriesIt) {
     for (const Offer& offer : offers) {
         const float without = Measure(trial, offer, false);
         const float with = Measure(trial, offer, true);
-        if (getenv("SHOW")) printf("  %s %g -> %g\n", offer.skill.c_str(), without, with);
         const auto sign = float(offer.reward.amount < 0 ? -trend : trend);
         EXPECT_GT((with - without) * sign, without * kNoticeable) << offer.skill << ": " << without << " to " << with;
     }

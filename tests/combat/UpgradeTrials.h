@@ -3,7 +3,7 @@
 #include "support/Harness.h"
 
 /// Small scenes that each play out in a run just started, and measure one thing that a player would notice.
-/// None of them reads a skill or a statistic.
+/// None of them knows which skills have been bought.
 namespace game::trials {
 
 using Trial = float (*)(Harness& game);
