@@ -15,6 +15,7 @@
 #include "engine/platform/RotatingFile.h"
 #include "engine/ui/Ui.h"
 #include "support/Harness.h"
+#include "world/daynight/DayNightManager.h"
 #include "world/resources/Resource.h"
 
 namespace game {
@@ -64,6 +65,37 @@ TEST(Analytics, APlayedRunLeavesItsEventsInBothFiles) {
     const std::string later = Written(harness, "app-analytics.jsonl").substr(app.size());
     EXPECT_NE(later.find(R"("level_retry":"1")"), std::string::npos);
     EXPECT_EQ(later.find("first_open_version"), std::string::npos);
+}
+
+TEST(Analytics, ShoppingTheTutorialAndAWinReportFromTheirScreens) {
+    using enum Control;
+    Harness harness({.profile = Profile::Fresh});
+    harness.RunToPreRun();
+    App::gameSaveData.collectedCoins = 100000;
+    const auto press = [&harness](std::initializer_list<Control> keys) {
+        for (const Control key : keys) {
+            harness.Press(key);
+            harness.Run(0.3F);
+        }
+    };
+    press({KeyQ, KeyQ, KeyEnter});  // the free pack
+    harness.Run(AdCard::kSeconds);
+    press({KeyE, KeyRight, KeyEnter, KeyTab, KeyEnter, KeyEscape});  // a character, and one of its levels
+    press({KeyEnter, KeyTab, KeyEnter, KeyEscape, KeyQ});            // one of the gun's
+    harness.StartRun();
+    harness.Hold(KeyD);
+    harness.Run(2);
+    Game::Current()->dayNightManager->WinGame();
+
+    const std::string bought =
+        R"("unlock_item","parameters":{"item_name":")" + App::Database->characters[1].displayName;
+    ExpectInOrder(
+        Written(harness, "app-analytics.jsonl"),
+        {R"({"ui_name":"SHOP"})", R"({"ui_name":"IAP_)", R"("ShowAds","parameters":{"adsType":"Video"})",
+         R"("ad_rv_click","parameters":{"location":"Shop","button_name":"FreeCoin"})", R"("property":"soft")",
+         R"("rv_watched")", R"("soft_consumed")", bought.c_str(), R"("upgrade_character_count")", R"("popup_close")",
+         R"("upgrade_item_count")", R"("tutorial_start","parameters":{"tutorial_name":"MovementTutorial"})",
+         R"("tutorial_end")", R"("level_win","parameters":{"level_id":"0","level_retry":"0",)", R"("result":"Win")"});
 }
 
 TEST(Analytics, FilesRotateAndOneThatCannotBeWrittenCostsOneError) {

@@ -4,6 +4,7 @@
 #include "screens/MenuTestKit.h"
 #include "screens/home/HomeDialog.h"
 #include "screens/options/MainOptionsDialog.h"
+#include "screens/options/OptionsDialogs.h"
 #include "screens/stats/StatsDialog.h"
 #include "screens/stats/UpgradableStatWidget.h"
 
@@ -161,6 +162,22 @@ TEST_P(MenuTour, TheFreePackPaysAndSavesOnce) {
     EXPECT_EQ(PreRun().coinsCollectedText->GetText(), "105");
     Work(Named(PreRun(), "TAB_HERO"), {PadRightShoulder});
     EXPECT_EQ(PreRun().GamePrepareState(), Page::CharacterSelection);
+}
+
+TEST_P(MenuTour, ReachesAndLeavesEveryOptionsPage) {
+    game.RunToMenu();
+    Work(Get<HomeDialog>().optionsButton, {PadDown, PadSouth});
+    const auto& options = Get<MainOptionsDialog>();
+    const auto visit = [&](const UIButton* button, const OptionsPage& page, std::initializer_list<Control> way) {
+        Work(button, way);
+        EXPECT_TRUE(page.Opened() && !options.Opened()) << page.gameObject->name;
+        Work(page.backButton, {PadEast});
+        EXPECT_TRUE(options.Opened() && !page.Opened()) << page.gameObject->name;
+    };
+    visit(options.graphicsButton, Get<VideoOptionsDialog>(), {PadSouth});
+    visit(options.audioButton, Get<AudioOptionsDialog>(), {PadDown, PadSouth});
+    visit(options.controlsButton, Get<ControlsOptionsDialog>(), {PadDown, PadDown, PadSouth});
+    visit(options.languageButton, Get<LanguageOptionsDialog>(), {PadDown, PadDown, PadDown, PadSouth});
 }
 
 TEST_P(MenuTour, HomeWaitsForTheOptionsAndForTheQuestion) {

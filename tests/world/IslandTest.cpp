@@ -314,6 +314,9 @@ TEST(Tiles, AHoldBuysOneOnEachDevice) {
         EXPECT_FALSE(tile.lockedObject->ActiveSelf() || tile.mapChunkWidget);
         EXPECT_EQ(tile.content->LocalScale(), kOne);
         EXPECT_EQ(TheRun().coinsUnlockedMap, 0) << "the first day pays nothing";
+        game.Hold(Control::KeyD);
+        EXPECT_TRUE(game.RunUntil(
+            [&tile] { return Distance(TheRun().playerBehaviour->Position(), tile.Position()) < 3.5F; }, 3));
     }
 }
 

@@ -32,6 +32,7 @@ bool Bot::PlayAndLeave() {
         const TutorialBase* step = Game::Current()->tutorialManager->GetTutorial(options.leaveAt);
         return step && step->Active;
     };
+    thrifty = options.leaveAt == Constants::ChunkUnlockTutorial;
     if (PlayUntil(reached) != Result::Survived) return false;
     LetGo();
     if (options.givesUp) return GiveUpAndTryAgain();

@@ -38,6 +38,8 @@ private:
     Terrain terrain;
     Vec3 heading = kZero;
     Vec3 lastPosition = kZero;
+    /// Keeps its souls: a tile bought early would skip the lesson about tiles.
+    bool thrifty = false;
     int turns = 0;
     int blockedTurns = 0;
     int wealthWhenLastShopping = 0;

@@ -30,7 +30,9 @@ constexpr float kTileReach = 5.6F;  // from its middle: the side lies at 4, and 
 constexpr float kNodeReach = 1.9F;
 
 void AddNode(const Game& run, ResourceBehaviour& node, std::vector<Errand>& errands) {
-    if (!node.Alive() || !node.gameObject->ActiveInHierarchy() || !run.playerBehaviour->mineToolBehaviour->CanHarvestResource(&node)) return;
+    if (!node.Alive() || !node.gameObject->ActiveInHierarchy() ||
+        !run.playerBehaviour->mineToolBehaviour->CanHarvestResource(&node))
+        return;
     const int woodAhead = run.Wood->Amount - run.Stone->Amount;
     int surplus = -5;
     if (dynamic_cast<WoodResourceBehaviour*>(&node)) surplus = woodAhead;
@@ -66,12 +68,14 @@ void Bot::WorkDay() {
     // With nothing to do it paces, which also answers the movement hint.
     Terrain::Route route{std::numeric_limits<float>::max(), Yaw(float(turns) * 45) * kForward};
     for (const Errand& errand : ListErrands(run)) {
+        if (thrifty && errand.job == Job::Buy) continue;
         const auto way = terrain.RouteTo(errand.goal, errand.reach - 0.1F);
         if (!way || way->length + errand.reluctance >= route.length) continue;
         route = {way->length + errand.reluctance, way->heading};
         chosen = errand;
     }
-    const bool there = chosen && chosen->job != Job::Open && Length(Flat(chosen->goal - player.Position())) <= chosen->reach;
+    const bool there =
+        chosen && chosen->job != Job::Open && Length(Flat(chosen->goal - player.Position())) <= chosen->reach;
     // A tile is bought while walking into its cover, in case another one is nearer from here.
     const bool buying = there && chosen->job == Job::Buy;
     hands.HoldCollect(buying);

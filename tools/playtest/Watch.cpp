@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "app/dialogs/UIManager.h"
 #include "app/frame/App.h"
 #include "app/frame/GameObjectPool.h"
 #include "app/run/Game.h"
@@ -41,6 +42,10 @@ void Watch::Observe() {
     if (Time::FrameCount() % kFramesPerFullCheck == 0) Place(Harness::Root(), true);
     const Game* run = Game::Current();
     if (!run) return;
+    if (run->InGameplay && App::Paused() != run->UIManager->IsPauseHeld()) {
+        faults.insert(App::Paused() ? "the run is paused with no screen to resume it"
+                                    : "the run goes on behind a screen");
+    }
     Count("the saved coins", App::gameSaveData.collectedCoins);
     for (const auto* counter : {&run->Wood, &run->Stone, &run->Gold, &run->Souls, &run->Coins, &run->Scrap}) {
         Count("a resource counter", (*counter)->Amount);

@@ -56,7 +56,8 @@ SHOTS(prerun) {
     Harness& game = MidGame(studio);
     ShootAfter(studio, game, {}, "main", 2);
     ShootAfter(studio, game, {KeyQ, KeyQ}, "shop");
-    ShootAfter(studio, game, {KeyE}, "character", 2);
+    ShootAfter(studio, game, {KeyEnter}, "advertisement", 1.5F);
+    ShootAfter(studio, game, {KeyEscape, KeyE}, "character", 2);
     ShootAfter(studio, game, {KeyRight}, "character_locked");
     ShootAfter(studio, game, {KeyEnter}, "character_bought", 0.8F);
     ShootAfter(studio, game, {KeyLeft, KeyTab, KeyDown, KeyEnter}, "character_upgrades", 0.4F);

@@ -26,11 +26,15 @@ void UIManager::Process(float delta) {
 
 bool UIManager::IsMouseOverUi() { return Use<EventSystem>().IsPointerOverUi(); }
 
-void UIManager::ResumeGameAfter(const Dialog& leaving) const {
-    const auto holds = [&leaving](const Dialog* dialog) {
-        return dialog && dialog != &leaving && dialog->Opened() && dialog->HoldsPause();
+bool UIManager::IsPauseHeld(const Dialog* except) const {
+    const auto holds = [except](const Dialog* dialog) {
+        return dialog && dialog != except && dialog->Opened() && dialog->HoldsPause();
     };
-    if (std::ranges::none_of(dialogs, holds, &Entry::dialog)) App::ResumeGame();
+    return std::ranges::any_of(dialogs, holds, &Entry::dialog);
+}
+
+void UIManager::ResumeGameAfter(const Dialog& leaving) const {
+    if (!IsPauseHeld(&leaving)) App::ResumeGame();
 }
 
 Dialog* UIManager::Find(const std::type_info& type) const {

@@ -13,6 +13,8 @@ public:
     void Init();
     void Process(float delta);
     static bool IsMouseOverUi();
+    /// Whether any open dialog other than that one holds the pause.
+    bool IsPauseHeld(const Dialog* except = nullptr) const;
     /// Resumes the game for a dialog that is about to close, unless another open one holds the pause. A lost device
     /// puts the pause menu over any of them, and they can then be closed in either order.
     void ResumeGameAfter(const Dialog& leaving) const;
