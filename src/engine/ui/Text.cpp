@@ -40,14 +40,24 @@ void Text::SetText(std::string_view value) {
     Store(value);
 }
 
-void Text::SetKey(std::string_view translationKey) {
+void Text::SetKey(std::string_view translationKey, std::string_view frame) {
     key = translationKey;
+    keyFrame = frame;
     if (!std::exchange(followsLanguage, true)) {
         Use<Localization>().OnLanguageChanged.Subscribe(this, [this] {
-            if (!key.empty()) Store(Translate(key));
+            if (!key.empty()) StoreTranslation();
         });
     }
-    Store(key.empty() ? std::string_view() : Translate(key));
+    StoreTranslation();
+}
+
+void Text::StoreTranslation() {
+    const std::string_view translation = key.empty() ? std::string_view() : Translate(key);
+    if (keyFrame == "{0}") {
+        Store(translation);  // without allocating
+    } else {
+        Store(Substitute(keyFrame, {translation}));
+    }
 }
 
 void Text::FormatWith(fmt::string_view format, fmt::format_args args) {

@@ -23,7 +23,8 @@ public:
     /// Costs nothing when the text is unchanged. It ends the following of a key.
     void SetText(std::string_view value);
     /// Shows the key's translation, now and after every change of language.
-    void SetKey(std::string_view translationKey);
+    /// It takes the place of the "{0}" in `frame`.
+    void SetKey(std::string_view translationKey, std::string_view frame = "{0}");
     void SetNumber(int value) { Format("{}", value); }
     /// For short texts that change often: it does not allocate.
     template <class... Args>
@@ -62,12 +63,14 @@ public:
 
 private:
     void FormatWith(fmt::string_view format, fmt::format_args args);
+    void StoreTranslation();
     void Store(std::string_view value);
     TextBlock& Shaped() const;
     const TextBlock& Fitted() const;
 
     std::string content;
     std::string key;
+    std::string keyFrame;
     bool followsLanguage = false;
     mutable bool reshape = true;
     mutable std::unique_ptr<TextBlock> block;

@@ -40,7 +40,7 @@ void DayNightInfoDialog::OnDisable() {
 
 void DayNightInfoDialog::OnDusk() const {
     if (!BannersWanted()) return;
-    nightStartInfoText->Format("{} {}", Translate("NIGHT"), Game::Current()->dayNightManager->DayIndex + 1);
+    nightStartInfoText->SetKey("NIGHT", fmt::format("{{0}} {}", Game::Current()->dayNightManager->DayIndex + 1));
     ShowBanner(*nightRectTransform, *nightCanvasGroup);
 }
 
@@ -50,7 +50,7 @@ void DayNightInfoDialog::OnDawn() {
     const int nightsSurvived = game.dayNightManager->DayIndex + 1;
     if (nightsSurvived == std::ssize(game.difficultyManager->GetNightsDatabaseByDifficultyIndex())) return;
     Async::DelayScaledTime(this, 1, [this, nightsSurvived] {
-        dayStartInfoText->Format("{} {}", Translate("DAY"), nightsSurvived + 1);
+        dayStartInfoText->SetKey("DAY", fmt::format("{{0}} {}", nightsSurvived + 1));
         ShowBanner(*dayRectTransform, *dayCanvasGroup);
     });
 }

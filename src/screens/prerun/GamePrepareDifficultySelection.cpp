@@ -56,6 +56,11 @@ void GamePrepareDifficultySelection::OnCreate() {
             if (index != selectedTabIndex) SetSelectedDif(index);
         });
     }
+    Use<Localization>().OnLanguageChanged.Subscribe(this, [this] {
+        const DifficultyConfig& chapter = *NearestTab(selectedTabIndex).difficultyConfig;
+        SetChallenges(chapter);
+        SetRewards(chapter);
+    });
 }
 
 void GamePrepareDifficultySelection::OnEnable() {

@@ -6,7 +6,7 @@ namespace game {
 
 void TotemStatsWidget::Setup(const UpgradeReward& reward) const {
     statTitle->SetKey(NameOf(reward.upgradeType));
-    statNumber->SetText(fmt::format("{}<size=12>{}</size>", reward.amount, Translate(NameOf(reward.suffixType))));
+    statNumber->SetKey(NameOf(reward.suffixType), fmt::format("{}<size=12>{{0}}</size>", reward.amount));
     statNumber->color = reward.isPositive ? App::Database->green : App::Database->red;
 }
 

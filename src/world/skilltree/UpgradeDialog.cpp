@@ -85,6 +85,9 @@ void UpgradeDialog::OnEnable() {
     if (auto* pause = App::UIManager()->GetDialog<PauseDialog>())
         pause->OnClosed.Subscribe(owner, [this] { OnOpen(); });
     BindInput();
+    Use<Localization>().OnLanguageChanged.Subscribe(owner, [this] {
+        if (selectedTabWidget) SetupTabStats(*selectedTabWidget);
+    });
     run.skillsManager->OnSkillPurchased.Subscribe(owner, [this](const BaseUpgrade&) { OnSkillPurchased(); });
     for (SkillsTabWidget* tab : SkillTabs) {
         tab->OnTabSelected.Subscribe(owner, [this](SkillsTabWidget& selected) { OnTabSelected(selected); });

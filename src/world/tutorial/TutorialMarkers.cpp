@@ -23,7 +23,7 @@ TutorialBase& Step(std::string_view identifier) { return *Game::Current()->tutor
 HarvestToolBehaviour& Tool() { return *Game::Current()->playerBehaviour->mineToolBehaviour; }
 
 void WriteCount(Text& text, std::string_view key, const Resource& counter) {
-    text.Format("{} {}/{}", Translate(key), counter.Amount, TutorialManager::kHarvestGoal);
+    text.SetKey(key, fmt::format("{{0}} {}/{}", counter.Amount, TutorialManager::kHarvestGoal));
 }
 
 const UnlockableChunk* NearestLockedTile(Vec3 point) {
