@@ -35,3 +35,4 @@ add_test(NAME Bench.PrintsItsFigures
          COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/expect-output ${bench_pattern} $<TARGET_FILE:bench> --brief)
 get_property(program_tests DIRECTORY PROPERTY TESTS)
 set_tests_properties(${program_tests} PROPERTIES TIMEOUT 900 COST 1000)
+set_tests_properties(Window.PlaysARun PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

@@ -147,8 +147,22 @@ void RequireNoErrors(const Harness& harness) {
     if (!harness.errors.empty()) throw std::runtime_error(harness.errors.front());
 }
 
-double MeasureHalfLoad(int frames) {
-    Harness harness(WorstNight::Options());
+struct StartFigures {
+    double startMicros, mapMicros;
+};
+
+/// For the first game of the process.
+StartFigures MeasureStart(Harness& harness) {
+    DrawPreparation drawing;
+    MapTimer mapTimer;
+    harness.draw = [&] { drawing.Run(); };
+    harness.RunToPreRun();
+    harness.draw = {};
+    if (mapTimer.micros == 0) throw std::runtime_error("The map was not built behind the pre-run screen");
+    return {ProcessMicros(), mapTimer.micros};
+}
+
+double MeasureHalfLoad(Harness& harness, int frames) {
     DrawPreparation drawing;
     WorstNight night(harness, 0.5F);
     const NightFigures figures = MeasureNight(harness, night, drawing, frames);
@@ -158,30 +172,26 @@ double MeasureHalfLoad(int frames) {
 
 void Measure(int divisor) {
     std::optional<Harness> harness(WorstNight::Options());
-    DrawPreparation drawing;
-    MapTimer mapTimer;
-    harness->draw = [&] { drawing.Run(); };
-    harness->RunToPreRun();
-    const double startMicros = ProcessMicros();
-    harness->draw = {};
+    const StartFigures start = MeasureStart(*harness);
+    const double halfMicros = MeasureHalfLoad(*harness, kFrames / divisor);
 
+    harness.emplace(WorstNight::Options());
+    DrawPreparation drawing;
     WorstNight night(*harness, 1);
     const NightFigures full = MeasureNight(*harness, night, drawing, kFrames / divisor);
     const Samples rescans = MeasureRescans();
     const double peakMegabytes = PeakResidentMegabytes();
     const DriverFigures driver = MeasureDriver(*harness, night, drawing, kDrawnFrames / divisor);
     RequireNoErrors(*harness);
-    harness.reset();
-    const double halfMicros = MeasureHalfLoad(kFrames / divisor);
 
     const std::pair<const char*, double> figures[] = {
         {"frame_mean_us", full.frame.Mean()},
         {"frame_p99_us", full.frame.Quantile(0.99)},
         {"frame_half_us", halfMicros},
         {"draw_prepare_us", full.drawPrepare.Mean()},
-        {"map_build_ms", mapTimer.micros / 1000},
+        {"map_build_ms", start.mapMicros / 1000},
         {"rescan_ms", rescans.Median() / 1000},
-        {"start_ms", startMicros / 1000},
+        {"start_ms", start.startMicros / 1000},
         {"allocations_median", full.allocations.Median()},
         {"allocations_mean", full.allocations.Mean()},
         {"draw_calls", full.drawCalls.Most() + driver.wholePictureCalls},

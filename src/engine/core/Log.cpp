@@ -10,15 +10,11 @@ namespace engine {
 namespace {
 
 struct LogFile : System {
-    // Once a second, so that a crash loses little and the file can be followed.
+    // After each frame that logged, so that a crash loses little and the file can be followed.
     LogFile() {
-        RunAt(Stage::Layout, [this] {
-            const auto second = int64_t(Time::UnscaledNow());
-            if (std::exchange(lastFlush, second) != second) file.Flush();
-        });
+        RunAt(Stage::Layout, [this] { file.Flush(); });
     }
 
-    int64_t lastFlush = 0;
     RotatingFile file{Engine::Current().setup.dataFolder / "log.txt"};
 };
 
