@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "app/frame/App.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Selectable.h"
 
@@ -15,10 +16,10 @@ public:
     /// Returns the seconds that passed.
     float Step() {
         if (OneIn(6)) Fidget();
-        if (OneIn(restless ? 12 : 400)) Meddle();
-        if (OneIn(1500)) Disturb();
+        if (OneIn(restless || App::Paused() ? 12 : 1200)) Meddle();
+        if (OneIn(restless ? 300 : 6000)) Disturb();
         // Calm spells let runs get somewhere; restless ones rattle the screens.
-        if (OneIn(restless ? 400 : 2500)) restless = !restless;
+        if (OneIn(restless ? 400 : 12'000)) restless = !restless;
         const float seconds = OneIn(2000) ? random.Range(0.1F, 3.F) : Harness::kFrame * random.Range(0.5F, 1.5F);
         game.Step(seconds);
         if (Engine::Current().QuitRequested() || OneIn(100'000)) game.Restart();
@@ -40,10 +41,17 @@ private:
     void Fidget() {
         game.Release(Control(random.Range(0, int(Control::PadLeftStick))));
         if (OneIn(4)) game.Hold(Control(random.Range(0, int(Control::KeySpace))));
+        // Harvesting needs a standstill.
+        if (OneIn(15)) StandStill();
         if (OneIn(8)) game.MoveStick(OneIn(2) ? Control::PadLeftStick : Control::PadRightStick, AnyStick());
         if (OneIn(8))
             game.Push({.kind = OneIn(2) ? MouseMoved : TouchMoved, .value = AnyPoint(), .finger = random.Range(0, 3)});
         if (OneIn(4)) game.Push({.kind = TouchUp, .value = AnyPoint(), .finger = random.Range(0, 3)});
+    }
+
+    void StandStill() {
+        for (int key = 0; key < int(Control::KeySpace); ++key) game.Release(Control(key));
+        game.MoveStick(Control::PadLeftStick, {0, 0});
     }
 
     /// Any button, a click or a touch; most are let go at once.
