@@ -45,6 +45,21 @@ vec2 Sway(vec3 world) {
     return (gust + away.xz * max(1.0 - dot(away, away), 0.0) * 1.5) * rigging.y;
 }
 
+// The scenery's colour at this place and hour.
+vec3 Graded(vec3 albedo, vec3 world, float darkness) {
+    float greenness = max(albedo.g - max(albedo.r, albedo.b), 0.0);
+    // Lush and dry stretches wander across the tiles, so that no two look alike.
+    vec2 drift = Wave(world.xz * 0.043 + Wave(world.zx * 0.031 + 0.2) * 0.27);
+    albedo += greenness * (vec3(0.2, 0.04, -0.01) * drift.x + vec3(0.1, 0.2, 0.02) * (drift.y - 0.35));
+    // A low sun gilds the greens, which its light alone would only muddy.
+    float evening = clamp((sunColor.r - sunColor.g - 0.15) * 0.9, 0.0, 1.0);
+    albedo.rg += vec2(0.3, -0.12) * (greenness * evening);
+    // At night they fade, so that the moon can turn them blue and a fire orange. Pale stone dims to match.
+    float night = clamp((darkness - 0.35) * 2.2, 0.0, 1.0);
+    float paleness = min(albedo.r, min(albedo.g, albedo.b));
+    return max(albedo + night * (vec3(0.05, -0.66, 0.74) * greenness - vec3(0.25, 0.15, 0.4) * paleness), 0.0);
+}
+
 void main() {
     mat3x4 placement = Placement();
     vec3 world = vec4(position, 1.0) * placement;
@@ -54,6 +69,10 @@ void main() {
 
 #ifdef SHADOW
     gl_Position = shadowProjection * vec4(world, 1.0);
+#elif defined(GHOST)
+    gl_Position = viewProjection * vec4(world + row0.xyz, 1.0);
+    vPosition = world;
+    vAdded = tint;
 #else
     gl_Position = viewProjection * vec4(world, 1.0);
     vec3 facing = normalize(vec4(normal, 0.0) * placement + 1e-9);
@@ -67,13 +86,12 @@ void main() {
 
     float edge = 1.0 - abs(dot(facing, normalize(eye.xyz - world)));
     float darkness = max(1.0 - skyColor.g - sunColor.g, 0.15);
-    ambient += vec3(0.55, 0.68, 1.0) * (extra.y * darkness * (0.15 + 1.0 * edge * edge));
+    ambient += vec3(0.55, 0.68, 1.0) * (extra.y * darkness * (0.4 + 1.0 * edge * edge));
 
-    // At night the scenery's greens fade, so that the moon can turn it blue and a fire orange.
     albedo *= albedo;
-    float greenness = max(albedo.g - max(albedo.r, albedo.b), 0.0);
-    float night = clamp((darkness - 0.35) * 2.2, 0.0, 1.0) * lit * max(1.0 - 2.0 * extra.y, 0.0);
-    albedo += vec3(0.12, -0.34, 0.6) * (greenness * night);
+#ifndef SKINNED
+    albedo = mix(albedo, Graded(albedo, world, darkness), lit * max(1.0 - 2.0 * extra.y, 0.0));
+#endif
 
     vPosition = world;
     vAlbedo = albedo;
@@ -81,7 +99,7 @@ void main() {
     vShadowLift = mat3(shadowProjection) * facing * (shadow.y * 0.75);
     vSun = sunColor.rgb * max(dot(facing, toSun.xyz), 0.0);
     vNormal = facing;
-    vAmbient = vec4(ambient * lit + glow * 1.15, lit);
+    vAmbient = vec4(ambient * lit + glow * 1.15, lit * max(1.0 - 1.4 * darkness * extra.y, 0.2));  // or lamps would bleach a crowd
     vAdded = vec4(emission.rgb * emission.rgb, tint.a);
     vEffects = vec2(extra.w > 1.5 ? 0.0 : tint.a, extra.x);
 #endif

@@ -174,6 +174,27 @@ protected:
     std::optional<Renderer> renderer;
 };
 
+TEST_F(Drawing, AFigureShowsThroughTallSceneryButNotThroughItself) {
+    const Harness game({.screenSize = kSize, .bootGame = false});
+    GameObject& root = Harness::Root();
+    GameObject& eye = *root.AddChild("Camera").Add<Camera>().gameObject;
+    eye.SetPosition({0, 13, -10});
+    eye.LookAt(kUp);
+    GameObject& bone = root.AddChild("Bone");
+    auto& figure = root.AddChild("Skin").Add<SkinnedMeshRenderer>(Cube());
+    figure.Bind({&bone});
+    figure.material.ghostColor = {0, 1, 0};
+    bone.SetPosition(kUp);
+    MeshRenderer& crown = AddModel(root, Cube(), {0, 4.6F, -3});
+
+    EXPECT_GT(ColorAt(Draw(), kUp).g, 0.9F);
+    crown.SetEnabled(false);
+    for (const bool standsOut : {false, true}) {
+        figure.material.standsOut = standsOut;
+        EXPECT_LT(ColorAt(Draw(), kUp).g, 0.5F);
+    }
+}
+
 TEST_F(Drawing, ASkinFollowsItsBoneAndCastsAShadowInEveryMode) {
     const Harness game({.screenSize = kSize, .bootGame = false});
     GameObject& root = Harness::Root();

@@ -31,6 +31,10 @@ struct Material {
     Color flashColor = kWhite;
     /// A pale edge light, 0 to 1, that keeps a figure readable in the dark.
     float rim = 0;
+    /// A skinned figure shows in this colour through tall scenery that hides it. No alpha means never.
+    Color ghostColor{0, 0, 0, 0};
+    /// Its ghost shows through other figures as well, and outlines it in the dark.
+    bool standsOut = false;
 
     /// By the quoted names above. Any other name is logged as an error.
     void SetFloat(NameId name, float value);

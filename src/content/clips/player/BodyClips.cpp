@@ -92,11 +92,13 @@ AnimationClip Strafe(Vec3 direction) {
     }
     // Sideways the steps are shorter and wider apart, or the legs would cross.
     const float across = std::abs(direction.x);
-    const Gait gait{direction, Lerp(kStride * 0.92F, 0.4F, across * across), 0.19F, kGrounded, across * 0.06F};
+    const float stride = Lerp(kStride * 0.92F, 0.46F, across * across);
+    // A shorter step leaves the ground sooner, so that the planted foot keeps pace with it.
+    const Gait gait{direction, stride, 0.19F, kGrounded * stride / kStride, across * 0.08F};
     return WithFootsteps(CycleLoop("Strafe", kStrideSeconds, [&](float phase) {
         const Vec3 bob{0, -0.1F + Leap(phase) * 0.055F, 0};
         return Stepping(Standing().Hips(bob, direction.z * 3, 0, direction.x * 4), gait, phase);
-    }));
+    }, 20));
 }
 
 AnimationClip Die() {

@@ -174,8 +174,8 @@ void Stony(MeshKit& kit) {
 }
 
 void Cover(MeshKit& kit) {
-    constexpr Color kPlate = Color::Hex(0x93A3D2);
-    constexpr Color kRim = Color::Hex(0xC6D6FF);
+    constexpr Color kPlate = Color::Hex(0xA0BEF0);
+    constexpr Color kRim = Color::Hex(0xD4E8FF);
     constexpr float kEdge = hex::kRadius;
     constexpr float kPlateHeight = hex::kCoverTop - 0.14F;
     Band(kit, {kEdge, -hex::kDepth}, {kEdge, 0.02F}, kPlate).Gradient(kPlate.Scaled(0.7F), kPlate).Mottle();
@@ -184,6 +184,11 @@ void Cover(MeshKit& kit) {
     Band(kit, {kEdge - 0.5F, hex::kCoverTop}, {kEdge - 0.65F, kPlateHeight}, kPlate.Scaled(0.8F));
     Facets(kit, kEdge - 0.65F, kPlateHeight, kPlate, 0.04F);
     Band(kit, {2.3F, kPlateHeight + 0.01F}, {2.2F, kPlateHeight + 0.01F}, kRim.Scaled(0.92F));
+    // Moss creeps in from the rim.
+    for (const float yaw : {20.F, 38.F, 155.F, 250.F, 268.F}) {
+        props::Patch(kit, kit.Random(0.3F, 0.6F), Color::Hex(0xA6DCC0), 6)
+            .At(Polar(yaw, kit.Random(2.7F, 2.9F), kPlateHeight + 0.004F + yaw * 1e-5F));
+    }
     // Soul-coloured studs, by which the covers are still made out at night.
     kit.Disc(0.17F, kSoul, 4).Scale({0.8F, 1, 1.7F}).At(0, kPlateHeight + 0.01F, 3.2F).Glow().Rotate(Yaw(30)).Around(6);
 }

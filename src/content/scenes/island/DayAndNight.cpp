@@ -29,28 +29,28 @@ DayNightPreset WarmDay(GameObject& sky) {
 }
 
 DayNightPreset AmberEvening(GameObject& sky) {
-    return {.lightTransform = &Aimed(sky, "EveningSun", 27, 62),
-            .lightIntensity = 1.8F,
+    return {.lightTransform = &Aimed(sky, "EveningSun", 21, 66),
+            .lightIntensity = 2.8F,
             .forwardLightIntensity = 0.1F,
             .shadowIntensity = 0.9F,
-            .sunlightColor = Color::Hex(0xFFAC62),
-            .skyColor = Color::Hex(0x988AB0),
+            .sunlightColor = Color::Hex(0xFFB260),
+            .skyColor = Color::Hex(0x8C88B8),
             .equatorColor = Color::Hex(0x967E8C),
             .ease = Ease::InSine};
 }
 
 DayNightPreset BlueNight(GameObject& sky) {
     return {.projectorIntensity = 1,
-            .lightTransform = &Aimed(sky, "Moon", 55, 30),
-            .lightIntensity = 0.34F,
+            .lightTransform = &Aimed(sky, "Moon", 44, 58),
+            .lightIntensity = 0.62F,
             .forwardLightIntensity = 0.05F,
-            .playerHighlightIntensity = 1.5F,
+            .playerHighlightIntensity = 1.6F,
             .spotLightIntensity = 1.8F,
-            .shadowIntensity = 0.7F,
+            .shadowIntensity = 0.85F,
             .transitionDuration = 4,
-            .sunlightColor = Color::Hex(0x82AAFF),
-            .skyColor = Color::Hex(0x365293),
-            .equatorColor = Color::Hex(0x384E80),
+            .sunlightColor = Color::Hex(0x7CA8FF),
+            .skyColor = Color::Hex(0x2A4486),
+            .equatorColor = Color::Hex(0x2C4070),
             .ease = Ease::InOutSine};
 }
 
@@ -58,7 +58,7 @@ DayNightPreset BlueNight(GameObject& sky) {
 void AddCharacterLights(DayNightManager& cycle, GameObject& player) {
     cycle.playerHighlight = player.Find("Highlight")->Get<Light>();
     cycle.spotLight =
-        &Aimed(player, "Lantern", 28, 0, {0, 2.6F, 0.2F}).Add<Light>(LightType::Spot, Color::Hex(0xFFE9C8), 0.F, 15.F);
+        &Aimed(player, "Lantern", 28, 0, {0, 2.6F, 0.2F}).Add<Light>(LightType::Spot, Color::Hex(0xFFDCA8), 0.F, 15.F);
     cycle.spotLight->spotAngle = 75;
     cycle.playerHighlightProjector = player.Find("HighlightRing")->Get<Decal>();
 }

@@ -23,7 +23,8 @@
 
 namespace game::content {
 namespace {
-constexpr float kRim = 0.4F;
+constexpr float kRim = 0.55F;
+constexpr Color kGhost = Color::Hex(0xE8685A).WithAlpha(0.4F);
 constexpr float kElbowRoom = 0.09F;  // keeps the bodies of a crowd apart to the eye
 
 /// How much room a kind takes.
@@ -45,6 +46,7 @@ HumanoidModel AddBody(EnemyBehaviour& enemy, EnemyKind kind, const Build& build)
     const HumanoidModel body = AddHumanoid(root, EnemyMesh(kind), animation.controller, ProportionsOf(kind));
     body.object->SetLocalScale(build.scale);
     body.renderer->material.rim = kRim;
+    body.renderer->material.ghostColor = kGhost;
     body.animator->cullRadius = 2.5F * build.scale;
     body.animator->poseInterval = 2;
 

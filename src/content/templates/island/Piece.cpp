@@ -17,7 +17,7 @@ namespace {
 constexpr float kCoverColliderHeight = 2.5F;
 // The price prompt tints a cover between 0.06 and 0.14 grey; the gain makes that slate and bright slate.
 constexpr Color kCoverTint{0.0627451F, 0.0627451F, 0.0627451F};
-constexpr float kCoverGain = 7.8F;
+constexpr float kCoverGain = 8.4F;
 constexpr float kSpawnRadius = 4.1F;
 constexpr float kShotHeight = 1.4F;
 constexpr float kInTheWayOpacity = 0.35F;

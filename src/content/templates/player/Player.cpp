@@ -93,6 +93,8 @@ void AddBody(PlayerBehaviour& player) {
     const HumanoidModel body = AddHumanoid(character, nullptr, PlayerController());
     const Skeleton& bones = body.skeleton;
     body.renderer->material.rim = 0.2F;
+    body.renderer->material.ghostColor = kWhite.WithAlpha(0.55F);
+    body.renderer->material.standsOut = true;
     player.skinnedMesh = body.renderer;
     player.cigar = &AddCigar(bones[Bone::Head]);
     player.eventsListener = &body.object->Add<AnimationEventsListener>();
@@ -113,7 +115,7 @@ void AddBody(PlayerBehaviour& player) {
 }
 
 void AddHighlight(GameObject& character) {
-    AddPoint(character, "Highlight", {0, 3.2F, 0}).Add<Light>(LightType::Point, Color::Hex(0xFFE2B8), 0.F, 9.F);
+    AddPoint(character, "Highlight", {0, 3.2F, 0}).Add<Light>(LightType::Point, Color::Hex(0xFFCE94), 0.F, 9.F);
     auto& ring = character.AddChild("HighlightRing")
                      .Add<Decal>(SpriteShape::SoftRing, Vec2{1.9F, 1.9F}, palette::kFlame.WithAlpha(0.5F));
     ring.thickness = 0.25F;

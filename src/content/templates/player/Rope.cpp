@@ -8,11 +8,11 @@
 namespace game::content {
 
 void AddRope(ResourceDropBehaviour& drop) {
-    constexpr float kWidth = 0.07F;
+    constexpr float kWidth = 0.13F;
     drop.gameObject->Add<LineRenderer>(RibbonStyle{.startWidth = kWidth,
                                                    .endWidth = kWidth,
-                                                   .startColor = palette::kRope,
-                                                   .endColor = palette::kRope.Scaled(0.85F),
+                                                   .startColor = palette::kCream,
+                                                   .endColor = palette::kWoodLight,
                                                    .lit = true});
     auto& rope = drop.gameObject->Add<GraplingRope>();
     rope.resourceDrop = &drop;

@@ -65,6 +65,7 @@ void ViewPainter::Paint(const ViewPlan& view) {
     // Every shader gives premultiplied colour, so one blend serves for covering and for adding light.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawGhosts(view);
     DrawMeshes(view, MeshPass::Dissolving);
     DrawQuads(0, view.groundQuadCount);
     DrawMeshes(view, MeshPass::Blended);
@@ -115,6 +116,15 @@ void ViewPainter::DrawMeshes(const ViewPlan& view, MeshPass pass) {
     }
 }
 
+void ViewPainter::DrawGhosts(const ViewPlan& view) {
+    glDepthMask(GL_FALSE);
+    DrawMeshes(view, MeshPass::Outline);
+    glDepthFunc(GL_GREATER);
+    DrawMeshes(view, MeshPass::Ghost);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+}
+
 void ViewPainter::DrawQuads(size_t first, size_t end) const {
     if (first == end) return;
     quadProgram.Use();
@@ -141,9 +151,11 @@ const Program& ViewPainter::ProgramFor(const MeshBatch& batch) {
         const char* fragment;
         const char* defines;
     };
-    static constexpr std::array<Variant, 4> kVariants{{{MeshPass::Shadow, "shadow", "#define SHADOW\n"},
+    static constexpr std::array<Variant, 6> kVariants{{{MeshPass::Shadow, "shadow", "#define SHADOW\n"},
                                                        {MeshPass::Dissolving, "mesh", "#define DISSOLVE\n"},
                                                        {MeshPass::Water, "water", ""},
+{MeshPass::Outline, "ghost", "#define GHOST\n"},
+{MeshPass::Ghost, "ghost", "#define GHOST\n"},
                                                        {MeshPass::Opaque, "mesh", ""}}};  // and every other pass
     size_t index = 0;
     while (index + 1 < kVariants.size() && kVariants[index].pass != batch.pass) ++index;
@@ -160,7 +172,7 @@ const Program& ViewPainter::ProgramFor(const MeshBatch& batch) {
 }
 
 const GpuMesh& ViewPainter::Uploaded(const MeshBatch& batch) {
-    const bool placesOnly = batch.pass == MeshPass::Shadow;
+    const bool placesOnly = ShapeOnly(batch.pass);
     const size_t slot = size_t(batch.mesh->Id()) * 2 + size_t(placesOnly);
     if (slot >= meshes.size()) meshes.resize(slot + 1);
     if (!meshes[slot]) meshes[slot] = std::make_unique<GpuMesh>(*batch.mesh, placesOnly);

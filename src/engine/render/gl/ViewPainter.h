@@ -21,13 +21,14 @@ private:
     void UploadBones(const std::vector<MatrixRows>& bones);
     void UploadQuads(const std::vector<QuadVertex>& quads);
     void DrawMeshes(const ViewPlan& view, MeshPass pass);
+    void DrawGhosts(const ViewPlan& view);
     void DrawQuads(size_t first, size_t end) const;
     void DrawSky(const ViewPlan& view) const;
     const Program& ProgramFor(const MeshBatch& batch);
     const GpuMesh& Uploaded(const MeshBatch& batch);
 
     // Both are filled on first use.
-    std::array<std::unique_ptr<Program>, 8> meshPrograms;
+    std::array<std::unique_ptr<Program>, 12> meshPrograms;
     std::vector<std::unique_ptr<GpuMesh>> meshes;
 
     Program quadProgram{"quad", "quad"};

@@ -33,7 +33,7 @@ void Count(const ViewPlan& view, DrawStats& stats) {
     stats.drawCalls += int(view.batches.size()) + int(view.groundQuadCount > 0) + int(quadCount > view.groundQuadCount);
     stats.triangles += int(quadCount * 2);
     for (const MeshBatch& batch : view.batches) {
-        const int each = batch.pass == MeshPass::Shadow ? batch.mesh->CasterCount() : batch.mesh->TriangleCount();
+        const int each = ShapeOnly(batch.pass) ? batch.mesh->CasterCount() : batch.mesh->TriangleCount();
         stats.triangles += each * int(batch.instanceCount);
     }
 }

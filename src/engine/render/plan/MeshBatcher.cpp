@@ -9,6 +9,12 @@ namespace {
 
 constexpr float kDissolved = 0.8F;
 constexpr float kFarthestSorted = 500;
+constexpr float kTallCentre = 1.4F;  // scenery whose middle is higher can hide a figure
+constexpr float kSolidShare = 0.6F;  // of such a thing's bounding radius
+constexpr float kGhostLead = 0.9F;   // towards the eye, so that a figure's own limbs and gun do not count as cover
+constexpr float kOutlineLag = 0.55F;
+constexpr float kOutlineWidth = 0.075F;
+constexpr int kMostGhosts = 16;  // bounds the triangles of a crowd in a wood
 
 MatrixRows RowsOf(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 turn = glm::mat3_cast(rotation);
@@ -54,6 +60,8 @@ void MeshBatcher::Fill(ViewPlan& view) {
     plan = &view;
     instances.clear();
     items.clear();
+    tallScenery.clear();
+    ghostsLeft = kMostGhosts;
     view.bones.clear();
 
     using Kind = Drawable::Kind;
@@ -70,7 +78,10 @@ void MeshBatcher::AddRigid(const MeshRenderer& renderer) {
     const Vec3 scale = object.WorldScale();
     const Vec3 centre = object.Position() + object.Rotation() * (renderer.mesh->Centre() * scale);
     const float radius = renderer.mesh->Radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    if (MeshInstance* instance = Add(renderer, centre, radius, false)) instance->rows = RowsOf(object);
+    MeshInstance* instance = Add(renderer, centre, radius, false);
+    if (!instance) return;
+    instance->rows = RowsOf(object);
+    if (centre.y > kTallCentre && radius > 1) tallScenery.emplace_back(centre, radius * kSolidShare);
 }
 
 void MeshBatcher::AddSkinned(const SkinnedMeshRenderer& renderer) {
@@ -86,6 +97,40 @@ void MeshBatcher::AddSkinned(const SkinnedMeshRenderer& renderer) {
         MatrixRows& rows = plan->bones.emplace_back(RowsOf(*renderer.Bones()[i]));
         for (Vec4& row : rows) row = row * renderer.BindPoses()[i];
     }
+    if (renderer.material.ghostColor.a > 0 && !plan->viewer) AddGhost(renderer, Vec3(bounds));
+}
+
+void MeshBatcher::AddGhost(const SkinnedMeshRenderer& renderer, Vec3 centre) {
+    const Material& material = renderer.material;
+    if (PassOf(material) != MeshPass::Opaque || !plan->frustum.Touches(centre, 1)) return;
+    if (!material.standsOut) {
+        if (ghostsLeft == 0 || !BehindScenery(centre)) return;
+        --ghostsLeft;
+    }
+
+    const Vec4 extra = instances.back().extra;
+    const auto repeat = [&](MeshPass pass, Vec3 shift, float opacity) {
+        instances.push_back({.rows = {Vec4(shift, 0)}, .tint = {Rgb(material.ghostColor), opacity}, .extra = extra});
+        Queue(renderer.mesh->Silhouette(), pass, true, false, 0);
+    };
+    const Vec3 toEye = Normalized(plan->Eye() - centre);
+    repeat(MeshPass::Ghost, toEye * kGhostLead, material.ghostColor.a);
+
+    const float darkness = Clamp01((0.7F - plan->daylight.g) * 5);
+    if (!material.standsOut || darkness <= 0) return;
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        const Vec3 aside = (plan->right * corner.x + plan->up * corner.y) * kOutlineWidth;
+        repeat(MeshPass::Outline, aside - toEye * kOutlineLag, darkness);
+    }
+}
+
+bool MeshBatcher::BehindScenery(Vec3 point) const {
+    const Vec3 toEye = Normalized(plan->Eye() - point);
+    return std::ranges::any_of(tallScenery, [&](const Vec4& sphere) {
+        const Vec3 offset = Vec3(sphere) - point;
+        const float ahead = Dot(offset, toEye);
+        return ahead > 0 && Dot(offset, offset) - ahead * ahead < sphere.w * sphere.w;
+    });
 }
 
 void MeshBatcher::AddParticles(const ParticleSystem& system) {

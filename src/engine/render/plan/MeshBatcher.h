@@ -25,6 +25,9 @@ private:
 
     void AddRigid(const MeshRenderer& renderer);
     void AddSkinned(const SkinnedMeshRenderer& renderer);
+    /// Repeats the figure that was added last as its ghost and its outline.
+    void AddGhost(const SkinnedMeshRenderer& renderer, Vec3 centre);
+    bool BehindScenery(Vec3 point) const;
     void AddParticles(const ParticleSystem& system);
     /// Null when it is in neither the picture nor the shadow map; else the caller places the instance.
     MeshInstance* Add(const MeshRenderer& renderer, Vec3 centre, float radius, bool skinned);
@@ -34,6 +37,9 @@ private:
     ViewPlan* plan = nullptr;
     std::vector<MeshInstance> instances;
     std::vector<Item> items;
+    /// The centre and radius of everything in the picture that is tall enough to hide a figure.
+    std::vector<Vec4> tallScenery;
+    int ghostsLeft = 0;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ struct ViewUniforms {
 using MatrixRows = std::array<Vec4, 3>;
 
 struct MeshInstance {
-    MatrixRows rows;
+    MatrixRows rows;  // bones place a skinned mesh; its ghost or outline is moved by the first row
     Vec4 tint;
     Vec4 emission;  // added colour, and the power of the glowing vertices
     Vec4 flash;     // colour and progress
@@ -49,7 +49,12 @@ struct MeshInstance {
 };
 
 /// In the order of drawing.
-enum class MeshPass : uint8_t { Shadow, Opaque, Water, Dissolving, Blended, Additive };
+enum class MeshPass : uint8_t { Shadow, Opaque, Water, Outline, Ghost, Dissolving, Blended, Additive };
+
+/// Whether the pass draws bare shapes, without their colours or their tiniest triangles.
+constexpr bool ShapeOnly(MeshPass pass) {
+    return pass == MeshPass::Shadow || pass == MeshPass::Outline || pass == MeshPass::Ghost;
+}
 
 /// One draw call.
 struct MeshBatch {
