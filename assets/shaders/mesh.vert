@@ -57,7 +57,7 @@ vec3 Graded(vec3 albedo, vec3 world, float darkness) {
     // At night they fade, so that the moon can turn them blue and a fire orange. Pale stone dims to match.
     float night = clamp((darkness - 0.35) * 2.2, 0.0, 1.0);
     float paleness = min(albedo.r, min(albedo.g, albedo.b));
-    return max(albedo + night * (vec3(0.05, -0.66, 0.74) * greenness - vec3(0.25, 0.15, 0.4) * paleness), 0.0);
+    return max(albedo + night * (vec3(0.0, -0.97, 0.62) * greenness - vec3(0.25, 0.15, 0.4) * paleness), 0.0);
 }
 
 void main() {

@@ -87,6 +87,7 @@ void Burning(GameObject& root) {
     root.Add<ZombieBurningVFX>();
     // Half a crowd may be alight, so these flames are few and large.
     ParticleStyle& flames = fx::Flames(root, 1.6F).style;
+    flames.color = Color::Hex(0xFFB23C);  // paler tongues melt into one white blot
     flames.rate = 20;
     flames.radius = 0.42F;  // wider than the body, which would hide them
     flames.lifetime = {0.4F, 0.6F};

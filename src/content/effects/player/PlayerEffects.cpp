@@ -1,5 +1,8 @@
 #include "content/effects/player/PlayerEffects.h"
 
+#include "app/run/Game.h"
+#include "combat/enemies/EnemyBehaviour.h"
+#include "combat/enemies/EnemyManager.h"
 #include "combat/player/FootstepSwapper.h"
 #include "combat/player/GraplingRope.h"
 #include "content/Layers.h"
@@ -18,6 +21,36 @@ const Mesh* IceCrystals() {
         kit.Cone(0.07F, 0.3F, kFrost, 4).Gradient(kFrost, kWhite).Rotate(28, 0, 0).At(0, 0, 0.1F).Around(5).Jitter(0.025F).Glow(0.5F);
     });
 }
+
+class CrowdPointer : public Component {
+public:
+    explicit CrowdPointer(GameObject& shown) : model(&shown) {}
+
+    void OnFrame() override {
+        const auto near = std::ranges::count_if(Game::Current()->enemyManager->aliveEnemies, [&](const auto& enemy) {
+            return Distance(enemy->Position(), Position()) < kCrowdRadius;
+        });
+        sinceCrowded = near >= kCrowd ? 0 : sinceCrowded + Time::Delta();
+        size = Clamp01(size + (sinceCrowded < kLinger ? kPopSpeed : -kPopSpeed) * Time::Delta());
+        age += Time::Delta();
+        model->SetLocalScale(size);
+        model->SetRotation(Euler(kCameraPitch, 0, 0));
+        model->SetLocalPosition(kUp * (kHeight + 0.15F * std::sin(age * 6)));
+    }
+
+private:
+    static constexpr int kCrowd = 5;
+    static constexpr float kCrowdRadius = 3.5F;
+    static constexpr float kLinger = 1;  // seconds, so that it does not blink as the crowd shifts
+    static constexpr float kPopSpeed = 6;
+    static constexpr float kHeight = 4;  // clear of the damage numbers
+    static constexpr float kCameraPitch = 53;
+
+    GameObject* model;
+    float sinceCrowded = kLinger;
+    float size = 0;
+    float age = 0;
+};
 }  // namespace
 
 void BuildCounterBlast(GameObject& root) {
@@ -41,6 +74,17 @@ void AddRunningDust(GameObject& character) {
                             .speed = {0.2F, 0.5F}, .lifetime = {0.35F, 0.5F}, .size = {0.16F, 0.26F}, .endSize = 2,
                             .color = kDust.WithAlpha(0.45F), .fadeOut = 0.8F, .shape = SpriteShape::Puff, .lit = true},
                 {0, 0.1F, -0.2F});
+}
+
+void AddCrowdPointer(GameObject& character) {
+    const Mesh* mesh = MeshOf("player/crowd_pointer", [](MeshKit& kit) {
+        kit.Triangle({0, -0.12F, 0.02F}, {-0.56F, 0.76F, 0.02F}, {0.56F, 0.76F, 0.02F}, kNight).TwoSided();
+        kit.Triangle({0, 0.04F, 0}, {-0.4F, 0.67F, 0}, {0.4F, 0.67F, 0}, Color::Hex(0x5CDCFF)).TwoSided();
+        kit.All().Glow();
+    });
+    GameObject& model = *AddModel(character, mesh, kZero, ShadowMode::Off).gameObject;
+    model.SetLocalScale(0);
+    character.Add<CrowdPointer>(model);
 }
 
 void BuildManualAimMark(GameObject& root) {

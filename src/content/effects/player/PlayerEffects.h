@@ -10,6 +10,8 @@ void BuildCounterBlast(GameObject& root);
 void BuildFrozenFoot(GameObject& root);
 /// Dust that the character kicks up as it runs.
 void AddRunningDust(GameObject& character);
+/// A pointer that pops up over the character's head while a crowd presses round it.
+void AddCrowdPointer(GameObject& character);
 /// The mark under a point aimed at by hand.
 void BuildManualAimMark(GameObject& root);
 

@@ -44,7 +44,7 @@ DayNightPreset BlueNight(GameObject& sky) {
             .lightTransform = &Aimed(sky, "Moon", 44, 58),
             .lightIntensity = 0.62F,
             .forwardLightIntensity = 0.05F,
-            .playerHighlightIntensity = 1.6F,
+            .playerHighlightIntensity = 2,
             .spotLightIntensity = 1.8F,
             .shadowIntensity = 0.85F,
             .transitionDuration = 4,

@@ -136,6 +136,7 @@ PlayerBehaviour& AddPlayer(Game& game) {
     player.animationBehaviour = &character.Add<PlayerAnimationsBehaviour>();
     AddBody(player);
     AddHighlight(character);
+    AddCrowdPointer(character);
     AddRunningDust(character);
     player.hitVfx = &character.AddChild("CounterBlast", BuildCounterBlast);
 
