@@ -20,19 +20,23 @@ void Axe(MeshKit& kit) {
     kit.Tube({{0, -0.5F, 0.04F}, {0, -0.1F, -0.02F}, {0, 0.45F, 0}}, 0.055F, 0.045F, kWood);
     kit.Cylinder(0.068F, 0.2F, kRed, 5).At(0, -0.44F, 0.025F);
     kit.Group([&] {
-           kit.Extrude({{-0.14F, 0.2F}, {-0.14F, 0.4F}, {0.08F, 0.39F}, {0.3F, 0.5F}, {0.3F, 0.02F}, {0.08F, 0.2F}}, 0.14F, kRockDark);
+           kit.Extrude({{-0.14F, 0.2F}, {-0.14F, 0.4F}, {0.08F, 0.39F}, {0.3F, 0.5F}, {0.3F, 0.02F}, {0.08F, 0.2F}},
+                       0.14F, kRockDark);
            kit.Extrude({{0.3F, 0.5F}, {0.38F, 0.54F}, {0.44F, 0.27F}, {0.38F, -0.04F}, {0.3F, 0.02F}}, 0.14F, kWhite);
        })
-        .Deform([](Vec3 p) { return Vec3{p.x, p.y, p.z * Lerp(1, 0.1F, p.x / 0.44F)}; })
+        .Deform([](Vec3 p) {
+            return Vec3{p.x, p.y, p.z * Lerp(1, 0.1F, p.x / 0.44F)};
+        })
         .Rotate(0, -90, 0);
-    kit.All().Scale(1.25F).Glow(0.6F);
+    kit.All().Scale(1.8F).Glow(0.85F);
 }
 
 void Boomerang(MeshKit& kit) {
     kit.Group([&] {
            kit.Prism({{0, 0.38F}, {0.14F, 0.33F}, {0.42F, 0}, {0.26F, -0.1F}, {0, 0.1F}}, 0.08F, kWoodLight);
            kit.Prism({{0.42F, 0}, {0.49F, -0.09F}, {0.35F, -0.18F}, {0.26F, -0.1F}}, 0.08F, kRed);
-           kit.Prism({{0.49F, -0.09F}, {0.62F, -0.3F}, {0.57F, -0.38F}, {0.46F, -0.33F}, {0.35F, -0.18F}}, 0.08F, kSoul);
+           kit.Prism({{0.49F, -0.09F}, {0.62F, -0.3F}, {0.57F, -0.38F}, {0.46F, -0.33F}, {0.35F, -0.18F}}, 0.08F,
+                     kSoul);
        })
         .MirrorX();
     kit.All().Scale(1.2F).Glow(0.6F);
@@ -51,10 +55,12 @@ void Bolt(MeshKit& kit) {
     Vec3 last = kZero;
     for (int i = 1; i <= kBends; ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
-        const Vec3 next{side * kit.Random(0.15F, 0.6F), float(i) * 1.15F + kit.Random(-0.3F, 0.3F), kit.Random(-0.3F, 0.3F)};
+        const Vec3 next{side * kit.Random(0.15F, 0.6F), float(i) * 1.15F + kit.Random(-0.3F, 0.3F),
+                        kit.Random(-0.3F, 0.3F)};
         kit.Limb(last, next, 0.07F + 0.012F * float(i), 0.082F + 0.012F * float(i), kWhite, 4);
         if (i % 3 == 2 || i == 3) {
-            kit.Tube({next, next + Vec3{side * 0.7F, -0.5F, 0}, next + Vec3{side * 0.6F, -1, 0.2F}, next + Vec3{side * 1.3F, -1.7F, 0}},
+            kit.Tube({next, next + Vec3{side * 0.7F, -0.5F, 0}, next + Vec3{side * 0.6F, -1, 0.2F},
+                      next + Vec3{side * 1.3F, -1.7F, 0}},
                      0.07F, 0, kFrost, 3);
         }
         last = next;
@@ -83,8 +89,16 @@ void WingedGun(MeshKit& kit) {
 
 /// The right one, hinged at the origin.
 void Wing(MeshKit& kit) {
-    kit.Prism({{0, 0.08F}, {0.25F, 0.18F}, {0.6F, 0.06F}, {0.44F, -0.02F}, {0.46F, -0.12F}, {0.3F, -0.1F}, {0.26F, -0.2F}, {0, -0.08F}},
-              0.03F, kCream).Glow(0.45F);
+    kit.Prism({{0, 0.08F},
+               {0.25F, 0.18F},
+               {0.6F, 0.06F},
+               {0.44F, -0.02F},
+               {0.46F, -0.12F},
+               {0.3F, -0.1F},
+               {0.26F, -0.2F},
+               {0, -0.08F}},
+              0.03F, kCream)
+        .Glow(0.45F);
 }
 
 }  // namespace

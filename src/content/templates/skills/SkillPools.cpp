@@ -36,7 +36,8 @@ void BuildMarker(GameObject& root) {
 }
 
 void BuildDynamite(GameObject& root) {
-    static const AnimationClip tumble = AnimationClip("Tumble", 0.8F).Rotation("", {{0, {-90, 0, 0}}, {0.8F, {540, 50, 0}, Flow::EaseOut}});
+    static const AnimationClip tumble =
+        AnimationClip("Tumble", 0.8F).Rotation("", {{0, {-90, 0, 0}}, {0.8F, {540, 50, 0}, Flow::EaseOut}});
     root.layer = layers::kDynamite;
     root.Add<SphereCollider>(0.2F);
     auto& body = root.Add<RigidBody>(0.85F);
@@ -73,16 +74,28 @@ void BuildGatheringStorm(GameObject& root) {
 }
 
 void BuildLightning(GameObject& root) {
-    static const AnimationClip flicker = AnimationClip("Flicker", 0.32F)
-        .Scale("", {{0, {1.3F, 1, 1.3F}}, {0.16F, kOne, Flow::Linear}, {0.3F, {0.3F, 1, 0.3F}, Flow::EaseIn}, {0.31F, kZero, Flow::Jump}})
-        .Rotation("", {{0, kZero}, {0.08F, {0, 170, 0}, Flow::Jump}, {0.17F, {0, 30, 0}, Flow::Jump}});
+    static const AnimationClip flicker =
+        AnimationClip("Flicker", 0.32F)
+            .Scale("", {{0, {1.3F, 1, 1.3F}},
+                        {0.16F, kOne, Flow::Linear},
+                        {0.3F, {0.3F, 1, 0.3F}, Flow::EaseIn},
+                        {0.31F, kZero, Flow::Jump}})
+            .Rotation("", {{0, kZero}, {0.08F, {0, 170, 0}, Flow::Jump}, {0.17F, {0, 30, 0}, Flow::Jump}});
     root.Add<LightningExplosionVFX>();
     fx::OneShot(root);
     MeshRenderer& bolt = AddModel(root, MeshOf("skill/bolt"), kZero, ShadowMode::Off);
     bolt.material.shading = Shading::Unlit;
     bolt.gameObject->Add<ClipPlayer>().playOnEnable = &flicker;
-    fx::Emitter(root, {.burst = 1, .lifetime = 0.35F, .size = 3, .color = kStorm.WithAlpha(0.7F), .fadeOut = 0.8F,
-                       .facing = Facing::Upright, .stretch = 5, .additive = 1}, {0, 5, 0});
+    fx::Emitter(root,
+                {.burst = 1,
+                 .lifetime = 0.35F,
+                 .size = 3,
+                 .color = kStorm.WithAlpha(0.7F),
+                 .fadeOut = 0.8F,
+                 .facing = Facing::Upright,
+                 .stretch = 5,
+                 .additive = 1},
+                {0, 5, 0});
     fx::Scorch(root, kCharcoal, 2.2F, 2);
     fx::ShockRing(root, kStorm, 3.8F);
     fx::Flash(root, kStorm, 2.6F, 0.2F);
@@ -109,7 +122,7 @@ void BuildAxe(GameObject& root) {
     axe.model = axe.meshRenderer->gameObject;
     // Tilted, or the camera above would often see only its edge.
     axe.model->SetLocalEuler({0, 0, -55});
-    fx::Trail(*axe.model, kWhite.WithAlpha(0.7F), 0.34F, 0.18F).gameObject->SetLocalPosition({0, 0.38F, 0.38F});
+    fx::Trail(*axe.model, kWhite.WithAlpha(0.7F), 0.5F, 0.22F).gameObject->SetLocalPosition({0, 0.55F, 0.55F});
 }
 
 void BuildFloatingGunBullet(GameObject& root) {
