@@ -231,6 +231,7 @@ Light& LightBurst(GameObject& parent, Color color, float range, float seconds) {
 }
 
 void Explosion(GameObject& parent, float radius, Color color) {
+    const Color deep{color.r, color.g * color.g * 0.8F, color.b * color.b};
     Scorch(parent, palette::kCharcoal, radius * 1.5F, 2);
     ShockRing(parent, Paler(color, 0.4F), radius * 2.4F);
     Emitter(parent, {.burst = 16,
@@ -245,12 +246,29 @@ void Explosion(GameObject& parent, float radius, Color color) {
                      .endSize = 0,
                      .growIn = 0.15F,
                      .color = Paler(Lerp(color, palette::kFlame, 0.7F), 0.35F),
-                     .otherColor = color,
-                     .endColor = Color{color.r * 0.85F, color.g * color.g * 0.7F, color.b * color.b * 0.8F},
+                     .otherColor = deep,
+                     .endColor = deep.Scaled(0.8F),
                      .mesh = FireballMesh()});
-    ParticleSystem& smoke = Delayed(Puff(parent, palette::kSmoke, 9, radius * 1.5F), 0.12F);
+    // Streaks that outrun the fireball give it a jagged edge.
+    Emitter(parent,
+            {.burst = 12,
+             .spread = 85,
+             .speed = Between{7, 12} * radius,
+             .lifetime = {0.18F, 0.28F},
+             .drag = 8,
+             .size = Between{0.2F, 0.32F} * radius,
+             .endSize = 0.3F,
+             .color = Paler(color, 0.6F),
+             .endColor = color,
+             .shape = SpriteShape::Spark,
+             .facing = Facing::Velocity,
+             .stretch = 4.5F,
+             .additive = 0.4F},
+            {0, radius * 0.2F, 0});
+    ParticleSystem& smoke = Delayed(Puff(parent, Paler(palette::kSmoke, 0.45F), 9, radius * 1.25F), 0.12F);
     smoke.style.lifetime = {0.7F, 1.2F};
-    smoke.style.gravity = -0.7F;
+    smoke.style.gravity = -0.9F;
+    smoke.style.radius = 0.5F * radius;
     Aim(Sparks(parent, color, 16, radius * 1.1F), kUp, 85);
     At(Flash(parent, color, radius * 2, 0.16F), {0, radius * 0.35F, 0});
     LightBurst(parent, color, radius * 4.5F, 0.4F);
@@ -321,6 +339,12 @@ SpriteRenderer& Glow(GameObject& parent, Color color, float size) {
     auto& halo = parent.AddChild("Glow").Add<SpriteRenderer>(SpriteShape::SoftDisc, Vec2(size), color, Facing::Camera);
     halo.additive = 0.9F;
     return halo;
+}
+
+Decal& GroundGlow(GameObject& parent, Color color, float size) {
+    auto& pool = parent.AddChild("GroundGlow").Add<Decal>(SpriteShape::SoftDisc, Vec2(size), color.WithAlpha(0.4F));
+    pool.additive = 0.8F;
+    return pool;
 }
 
 TrailRenderer& Trail(GameObject& parent, Color color, float width, float seconds) {

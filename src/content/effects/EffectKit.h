@@ -2,6 +2,7 @@
 
 #include "content/models/Palette.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -54,6 +55,8 @@ ParticleSystem& Smoke(GameObject& parent, Color color = palette::kSmoke, float r
 ParticleSystem& Motes(GameObject& parent, Color color, float rate = 8, float size = 1);
 /// A halo.
 SpriteRenderer& Glow(GameObject& parent, Color color, float size = 1);
+/// A pool of colour on the ground below, for a bright thing in the air. It takes none of the few lights.
+Decal& GroundGlow(GameObject& parent, Color color, float size = 3);
 /// A glowing streak that narrows and fades.
 TrailRenderer& Trail(GameObject& parent, Color color, float width = 0.15F, float seconds = 0.2F);
 

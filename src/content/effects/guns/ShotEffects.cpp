@@ -10,9 +10,21 @@ using namespace palette;
 
 /// Tongues of flame that leap from the muzzle.
 void Blaze(GameObject& root, Color color, int tongues, float spread, float size) {
-    fx::Emitter(root, {.burst = tongues, .direction = kForward, .spread = spread, .speed = Between{3, 7} * size, .lifetime = {0.06F, 0.1F},
-        .size = Between{0.28F, 0.4F} * size, .endSize = 0.4F, .color = Lerp(color, kWhite, 0.25F), .endColor = color,
-        .shape = SpriteShape::Spark, .facing = Facing::Velocity, .stretch = 2.6F, .additive = 0.35F}, kForward * (0.2F * size));
+    fx::Emitter(root,
+                {.burst = tongues,
+                 .direction = kForward,
+                 .spread = spread,
+                 .speed = Between{3, 7} * size,
+                 .lifetime = {0.06F, 0.1F},
+                 .size = Between{0.28F, 0.4F} * size,
+                 .endSize = 0.4F,
+                 .color = Lerp(color, kWhite, 0.25F),
+                 .endColor = color,
+                 .shape = SpriteShape::Spark,
+                 .facing = Facing::Velocity,
+                 .stretch = 2.6F,
+                 .additive = 0.35F},
+                kForward * (0.2F * size));
 }
 
 template <class Effect>
@@ -23,15 +35,15 @@ void Begin(GameObject& root) {
 
 void PistolFlash(GameObject& root) {
     Begin<PistolMuzzleFlashVFX>(root);
-    fx::At(fx::Flash(root, kFire, 0.5F, 0.06F), kForward * 0.15F);
-    Blaze(root, kFire, 3, 12, 1);
+    fx::At(fx::Flash(root, kFire, 0.7F, 0.08F), kForward * 0.15F);
+    Blaze(root, kFire, 3, 14, 1.4F);
     fx::LightBurst(root, kFire, 4.5F, 0.1F);
 }
 
 void ShotgunFlash(GameObject& root) {
     Begin<ShotgunMuzzleFlashVFX>(root);
-    fx::At(fx::Flash(root, kFire, 0.75F, 0.08F), kForward * 0.25F);
-    Blaze(root, kFire, 9, 38, 1.4F);
+    fx::At(fx::Flash(root, kFire, 1, 0.1F), kForward * 0.25F);
+    Blaze(root, kFire, 9, 38, 1.8F);
     fx::Aim(fx::Sparks(root, kFlame, 8), kForward, 35);
     fx::At(fx::Aim(fx::Puff(root, kCream.WithAlpha(0.35F), 4, 0.9F), kForward, 35), kForward * 0.3F);
     fx::LightBurst(root, kFire, 6.5F, 0.15F);
@@ -39,8 +51,8 @@ void ShotgunFlash(GameObject& root) {
 
 void CrossbowFlash(GameObject& root) {
     Begin<CrossbowMuzzleFlashVFX>(root);
-    fx::Flash(root, kMystic, 0.5F, 0.1F);
-    Blaze(root, kMystic, 3, 20, 0.8F);
+    fx::Flash(root, kMystic, 0.8F, 0.12F);
+    Blaze(root, kMystic, 3, 20, 1.2F);
     fx::Sparkle(root, kMystic, 4, 0.6F);
     fx::LightBurst(root, kMystic, 4, 0.15F);
 }

@@ -173,6 +173,43 @@ void Stony(MeshKit& kit) {
     }
 }
 
+void Autumn(MeshKit& kit) {
+    constexpr Color kLeaves[] = {Color::Hex(0xF0A038), Color::Hex(0xD8602C), Color::Hex(0xFFCB4A)};
+    const Dressing dressing{Color::Hex(0x9FB548), 12, 0, 1, 2};
+    Slab(kit, dressing);
+    for (int drift = 0; drift < 7; ++drift) {
+        const Vec3 spot = FreeSpot(kit, dressing, 1.3F);
+        for (int i = 0; i < 9; ++i) {
+            // Each at a height of its own, since they overlap.
+            const float height = kPathHeight + 0.0006F * float(drift * 9 + i);
+            kit.Disc(kit.Random(0.15F, 0.22F), kLeaves[i % 3], 4)
+                .Scale({0.6F, 1, 1})
+                .Rotate(Yaw(kit.Random(0, 180)))
+                .At(spot + Polar(137.5F * float(i), 0.25F + 0.1F * float(i), height));
+        }
+    }
+}
+
+void Heath(MeshKit& kit) {
+    constexpr Color kHeather[] = {Color::Hex(0xB070C8), Color::Hex(0xD48AC4)};
+    const Dressing dressing{Color::Hex(0x62A45C), 10, 0, 3};
+    Slab(kit, dressing);
+    for (int bed = 0; bed < 5; ++bed) {
+        const Vec3 spot = Polar(72 * float(bed) + kit.Random(-12, 12), kit.Random(1.9F, 2.9F));
+        props::Patch(kit, 0.75F, dressing.grass.Scaled(0.88F), 7).At(WithY(spot, kPathHeight));
+        for (int i = 0; i < 4; ++i) {
+            props::Tuft(kit, kHeather[i % 2], kit.Random(0.3F, 0.42F))
+                .At(spot + Polar(100 * float(i), kit.Random(0.2F, 0.55F)));
+        }
+    }
+}
+
+void Yard(MeshKit& kit) {
+    constexpr Vec3 kMiddle{0, kPathHeight, -1.6F};
+    Slab(kit, {kGrass, 18, 4, 2, 0, 1, [&](Vec3 spot) { return Distance(spot, kMiddle) < 3; }});
+    props::Patch(kit, 2, Lerp(kGrass, props::kDirt, 0.55F), 11).At(kMiddle);
+}
+
 void Cover(MeshKit& kit) {
     constexpr Color kPlate = Color::Hex(0xA0BEF0);
     constexpr Color kRim = Color::Hex(0xD4E8FF);
@@ -203,6 +240,9 @@ const Mesh* GroundMesh(Ground ground) {
         case Ground::Forest:
             return MeshOf("ground/forest", [](MeshKit& kit) { Slab(kit, {Color::Hex(0x6AA849), 18, 0, 1, 2, 2}); });
         case Ground::Stony: return MeshOf("ground/stony", Stony);
+        case Ground::Autumn: return MeshOf("ground/autumn", Autumn);
+        case Ground::Heath: return MeshOf("ground/heath", Heath);
+        case Ground::Yard: return MeshOf("ground/yard", Yard);
         case Ground::Trail: return MeshOf("ground/trail", Trail);
         case Ground::TrailEnd: return MeshOf("ground/trail_end", TrailEnd);
         case Ground::Camp: return MeshOf("ground/camp", Camp);

@@ -10,6 +10,9 @@ enum class Ground {
     Flowers,
     Forest,
     Stony,
+    Autumn,    // golden grass under fallen leaves
+    Heath,     // cool moss and heather
+    Yard,      // trodden on its -z side, to carry a tent or the like
     Trail,     // a path from side to side, along z
     TrailEnd,  // a path that comes in at -z and peters out
     Camp,      // a clearing with paths to directions 0, 2 and 4

@@ -39,14 +39,14 @@ void Boomerang(MeshKit& kit) {
                      kSoul);
        })
         .MirrorX();
-    kit.All().Scale(1.2F).Glow(0.6F);
+    kit.All().Scale(1.2F).Glow(0.9F);
 }
 
 void Arrow(MeshKit& kit) {
-    kit.Cylinder(0.025F, 0.9F, kWoodLight, 3).At(0, -0.9F, 0);
-    kit.Cone(0.08F, 0.22F, kWhite, 3);
+    kit.Cylinder(0.035F, 0.9F, kCream, 3).At(0, -0.9F, 0);
+    kit.Cone(0.11F, 0.26F, kWhite, 3);
     kit.Triangle({0, -0.92F, 0}, {0, -0.6F, 0}, {0.14F, -0.98F, 0}, kHeal).TwoSided().Around(3);
-    kit.All().Rotate(90, 0, 0).Glow(0.6F);
+    kit.All().Rotate(90, 0, 0).Glow(0.9F);
 }
 
 /// Stands on the point it strikes.
@@ -67,13 +67,13 @@ void Bolt(MeshKit& kit) {
     }
 }
 
-void FireOrb(MeshKit& kit) { kit.Blob(kOne * 0.36F, kFire, 0.06F, 1).Gradient(kEmber, kFlame).Mottle(0.12F).Glow(); }
+void FireOrb(MeshKit& kit) { kit.Blob(kOne * 0.46F, kFire, 0.06F, 1).Gradient(kEmber, kFlame).Mottle(0.12F).Glow(); }
 
 void FrostOrb(MeshKit& kit) {
     kit.Blob(kOne * 0.24F, kFrost, 0.05F).Mottle(0.15F);
     kit.Cone(0.09F, 0.28F, kWhite, 4).At(0, 0.16F, 0).Rotate(75, 0, 0).Around(5);
     kit.Cone(0.09F, 0.26F, kWhite, 4).At(0, 0.16F, 0);
-    kit.All().Scale(1.3F).Glow(0.7F);
+    kit.All().Scale(1.55F).Glow(0.7F);
 }
 
 /// A clockwork pistol, with its muzzle at z = 0.62.
@@ -83,7 +83,7 @@ void WingedGun(MeshKit& kit) {
     kit.Lathe({{0.07F, 0.2F}, {0.06F, 0.48F}, {0.12F, 0.62F}}, kSteel, 6).Rotate(90, 0, 0).At(0, 0.03F, 0);
     kit.Beam({0, -0.06F, -0.14F}, {0, -0.36F, -0.3F}, {0.12F, 0.16F}, kWood);
     kit.Torus(0.07F, 0.025F, kGold, 6, 3).At(0.08F, 0.04F, -0.32F).MirrorX();
-    kit.All().Glow(kNightGlow);
+    kit.All().Glow(0.7F);
     kit.Blob(kOne * 0.075F, kSoul, 0).At(0, 0.16F, -0.1F).Glow();
 }
 

@@ -23,9 +23,7 @@ GameObject& AddTrigger(GameObject& root, GunProjectile& projectile, Sizes... siz
     return child;
 }
 
-void Slug(MeshKit& kit) {
-    kit.Lathe({{0, -0.34F}, {0.055F, 0.03F}, {0, 0.13F}}, kWhite, 4).Rotate(90, 0, 0);
-}
+void Slug(MeshKit& kit) { kit.Lathe({{0, -0.34F}, {0.055F, 0.03F}, {0, 0.13F}}, kWhite, 4).Rotate(90, 0, 0); }
 
 /// A bright slug in a halo, with a streak behind it.
 template <class Projectile>
@@ -35,9 +33,9 @@ Projectile& Tracer(GameObject& root, Color glow, float size, float trailSeconds)
     MeshRenderer& slug = AddModel(root, MeshOf("gun/slug", Slug), kZero, ShadowMode::Off);
     slug.material = {.shading = Shading::Unlit, .color = Lerp(glow, kWhite, 0.7F)};
     bullet.model = slug.gameObject;
-    bullet.model->SetLocalScale(1.3F * size);
+    bullet.model->SetLocalScale(1.7F * size);
     fx::Glow(*bullet.model, glow, 0.5F);
-    fx::Trail(root, glow, 0.2F * size, trailSeconds);
+    fx::Trail(root, glow, 0.3F * size, trailSeconds);
     return bullet;
 }
 
@@ -47,9 +45,18 @@ void BuildCircleBullet(GameObject& root) { Tracer<GunAbilityProjectile>(root, pa
 
 void BuildRifleBullet(GameObject& root) {
     auto& bullet = Tracer<HuntingRifleProjectile>(root, palette::kFrost, 1.25F, 0.22F);
-    bullet.smokes = &fx::Emitter(root, {.ratePerUnit = 3, .loop = true, .maxParticles = 60, .speed = {0, 0.25F}, .lifetime = {0.4F, 0.7F},
-        .gravity = -0.03F, .size = {0.14F, 0.22F}, .endSize = 2.2F, .color = palette::kCream.WithAlpha(0.25F), .fadeOut = 0.9F,
-        .shape = SpriteShape::Puff, .lit = true});
+    bullet.smokes = &fx::Emitter(root, {.ratePerUnit = 3,
+                                        .loop = true,
+                                        .maxParticles = 60,
+                                        .speed = {0, 0.25F},
+                                        .lifetime = {0.4F, 0.7F},
+                                        .gravity = -0.03F,
+                                        .size = {0.14F, 0.22F},
+                                        .endSize = 2.2F,
+                                        .color = palette::kCream.WithAlpha(0.25F),
+                                        .fadeOut = 0.9F,
+                                        .shape = SpriteShape::Puff,
+                                        .lit = true});
 }
 
 void BuildBolt(GameObject& root) {
@@ -58,10 +65,21 @@ void BuildBolt(GameObject& root) {
     GameObject& weave = AddTrigger<CapsuleCollider>(root, bolt, 0.24F, 1.2F, kZero, LongAxis::X);
     bolt.model = AddModel(weave, MeshOf("gun/bolt"), kZero, ShadowMode::Off).gameObject;
     bolt.model->SetLocalScale(1.8F);
-    fx::Glow(*bolt.model, palette::kMystic, 0.6F);
-    fx::Trail(weave, palette::kMystic, 0.26F, 0.4F);
-    fx::Emitter(weave, {.ratePerUnit = 2, .loop = true, .maxParticles = 30, .radius = 0.15F, .speed = {0.1F, 0.6F}, .lifetime = {0.3F, 0.7F},
-        .size = {0.14F, 0.28F}, .endSize = 0, .color = palette::kMystic, .otherColor = kWhite, .shape = SpriteShape::Star, .additive = 0.8F});
+    fx::Glow(*bolt.model, palette::kMystic, 0.9F);
+    fx::GroundGlow(*bolt.model, palette::kMystic, 1.6F);
+    fx::Trail(weave, palette::kMystic, 0.42F, 0.4F);
+    fx::Emitter(weave, {.ratePerUnit = 2,
+                        .loop = true,
+                        .maxParticles = 30,
+                        .radius = 0.15F,
+                        .speed = {0.1F, 0.6F},
+                        .lifetime = {0.3F, 0.7F},
+                        .size = {0.14F, 0.28F},
+                        .endSize = 0,
+                        .color = palette::kMystic,
+                        .otherColor = kWhite,
+                        .shape = SpriteShape::Star,
+                        .additive = 0.8F});
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ struct Land {
     Ground ground;
     Growth growth;
 };
-constexpr Land kLands[] = {{Ground::Forest, Growth::Pines},    {Ground::Stony, Growth::Rocks},
-                           {Ground::Meadow, Growth::Oaks},     {Ground::Flowers, Growth::Sparse},
-                           {Ground::Meadow, Growth::Mixed},    {Ground::Forest, Growth::Firs},
-                           {Ground::Flowers, Growth::Birches}, {Ground::Stony, Growth::Mixed}};
+constexpr Land kLands[] = {{Ground::Forest, Growth::Pines},   {Ground::Stony, Growth::Rocks},
+                           {Ground::Meadow, Growth::Oaks},    {Ground::Flowers, Growth::Sparse},
+                           {Ground::Meadow, Growth::Mixed},   {Ground::Heath, Growth::Firs},
+                           {Ground::Autumn, Growth::Birches}, {Ground::Stony, Growth::Mixed}};
 
 void Lane(GameObject& holder, int length, TreeKind kind, uint64_t seed) {
     Piece piece(holder, "Lane", seed);
@@ -35,10 +35,10 @@ void Lane(GameObject& holder, int length, TreeKind kind, uint64_t seed) {
     }
 }
 
-void Wood(GameObject& holder, Growth growth, uint64_t seed) {
+void Wood(GameObject& holder, Ground ground, Growth growth, uint64_t seed) {
     Piece piece(holder, "Wood", seed);
     for (const Vec3& cell : {kZero, Step(0), Step(1)}) {
-        Plant(piece.AddTile(Ground::Forest, cell, piece.random.Range(0, 6)), growth, piece.random);
+        Plant(piece.AddTile(ground, cell, piece.random.Range(0, 6)), growth, piece.random);
     }
 }
 
@@ -69,8 +69,8 @@ void AddFillerPieces(GameObject& holder) {
     Lane(holder, 3, TreeKind::Pine, 32);
     Lane(holder, 2, TreeKind::Oak, 33);
     Lane(holder, 2, TreeKind::Fir, 34);
-    Wood(holder, Growth::Firs, 35);
-    Wood(holder, Growth::Birches, 36);
+    Wood(holder, Ground::Heath, Growth::Firs, 35);
+    Wood(holder, Ground::Autumn, Growth::Birches, 36);
     for (int i = 0; i < kSingleTiles; ++i) {
         const Land& land = kLands[size_t(i) % std::size(kLands)];
         Piece piece(holder, "Filler", 100 + i);

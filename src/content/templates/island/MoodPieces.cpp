@@ -108,7 +108,7 @@ void PondPiece(GameObject& holder) {
     AddPost(pond, kZero, 1.7F, 1);
     AddFireflies(pond, palette::kFlame);
     bank.LootSpot(kFront);
-    Grow(piece, Ground::Flowers, Step(3), Growth::Birches);
+    Grow(piece, Ground::Autumn, Step(3), Growth::Birches);
 }
 
 void HomesteadPiece(GameObject& holder) {

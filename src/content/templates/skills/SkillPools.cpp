@@ -51,7 +51,8 @@ void BuildDynamite(GameObject& root) {
     GameObject& fuse = model.AddChild("Fuse");
     fuse.SetLocalPosition({0.1F, 0, 0.46F});
     fx::Looping(fx::Sparks(fuse, kFire, 0, 0.45F), 50);
-    fx::Glow(fuse, kFlame, 0.8F);
+    fx::Glow(fuse, kFlame, 1.1F);
+    fx::Trail(fuse, kFire, 0.2F, 0.3F);
 }
 
 void BuildDynamiteExplosion(GameObject& root) {
@@ -109,9 +110,10 @@ void BuildBoomerang(GameObject& root) {
     GameObject& model = *AddModel(root, MeshOf("skill/boomerang")).gameObject;
     root.Add<BoomerangProjectile>().boomerangModel = &model;
     for (const float side : {-1.F, 1.F}) {
-        fx::Trail(model, kSoul.WithAlpha(0.7F), 0.16F, 0.14F).gameObject->SetLocalPosition({side * 0.67F, 0, -0.38F});
+        fx::Trail(model, kSoul, 0.3F, 0.2F).gameObject->SetLocalPosition({side * 0.67F, 0, -0.38F});
     }
-    fx::Trail(root, kSoul.WithAlpha(0.25F), 0.9F, 0.3F);
+    fx::Trail(root, kSoul.WithAlpha(0.4F), 1.3F, 0.4F);
+    fx::GroundGlow(root, kSoul);
 }
 
 void BuildAxe(GameObject& root) {
@@ -122,15 +124,16 @@ void BuildAxe(GameObject& root) {
     axe.model = axe.meshRenderer->gameObject;
     // Tilted, or the camera above would often see only its edge.
     axe.model->SetLocalEuler({0, 0, -55});
+    fx::Trail(root, kFrost.WithAlpha(0.45F), 0.9F, 0.28F);
     fx::Trail(*axe.model, kWhite.WithAlpha(0.7F), 0.5F, 0.22F).gameObject->SetLocalPosition({0, 0.55F, 0.55F});
 }
 
 void BuildFloatingGunBullet(GameObject& root) {
     auto& bullet = root.Add<FloatingGunProjectile>();
     AddProjectileTrigger(root, bullet, 0.2F);
-    bullet.model = fx::Glow(root, kSoul, 0.8F).gameObject;
-    fx::Glow(*bullet.model, kWhite, 0.4F);
-    fx::Trail(root, kSoul, 0.2F, 0.12F);
+    bullet.model = fx::Glow(root, kSoul, 1.2F).gameObject;
+    fx::Glow(*bullet.model, kWhite, 0.55F);
+    fx::Trail(root, kSoul, 0.36F, 0.18F);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void BuildArrowRain(GameObject& root) {
                          .spread = 2,
                          .speed = Length(kStart) / kLanding,
                          .lifetime = kLanding,
-                         .size = 1.3F,
+                         .size = 1.5F,
                          .facing = Facing::Velocity,
                          .mesh = MeshOf("skill/arrow")};
     fx::Emitter(effect, arrows, kStart);
@@ -123,8 +123,9 @@ GameObject& AddOrb(GameObject& root, Vec3 place, std::string_view mesh, Color co
     orb.layer = layers::kEnemySensor;
     orb.Add<SphereCollider>(0.55F).SetTrigger();
     orb.Add<Orb>();
-    fx::Glow(orb, color.WithAlpha(0.6F), 1.7F);
-    fx::Trail(orb, color.WithAlpha(0.7F), 0.5F, 0.4F);
+    fx::Glow(orb, color.WithAlpha(0.6F), 2.2F);
+    fx::GroundGlow(orb, color);
+    fx::Trail(orb, color.WithAlpha(0.85F), 0.85F, 0.7F);
     return orb;
 }
 
@@ -175,6 +176,7 @@ void BuildFloatingGun(GameObject& root) {
     GameObject& body = skill.gunModel->AddChild("Body");
     body.Add<MeshRenderer>(MeshOf("skill/winged_gun"));
     body.SetLocalScale(1.3F);
+    fx::GroundGlow(body, kSoul, 1.8F);
     AddWings(body);
     fx::Motes(body, kSoul, 5, 0.4F).style.direction = -kUp;
     skill.animator = &skill.gunModel->Add<Animator>(FloatingGunController());
