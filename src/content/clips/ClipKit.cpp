@@ -29,15 +29,6 @@ AnimationClip PoseLoop(std::string name, float seconds, std::vector<PoseKey> key
     return MakeClip(std::move(name), keys, Wrap::Loop);
 }
 
-AnimationClip StrideLoop(std::string name, float seconds, const std::vector<Pose>& step) {
-    std::vector<PoseKey> keys;
-    const size_t count = step.size() * 2;
-    for (size_t i = 0; i < count; ++i) {
-        keys.push_back({seconds * float(i) / float(count), i < step.size() ? step[i] : step[i - step.size()].Mirrored()});
-    }
-    return PoseLoop(std::move(name), seconds, std::move(keys));
-}
-
 AnimationClip CycleLoop(std::string name, float seconds, const Function<Pose(float phase)>& poseAt, int samples) {
     std::vector<PoseKey> keys;
     for (int i = 0; i < samples; ++i) {

@@ -21,8 +21,6 @@ struct PoseKey {
 AnimationClip PoseClip(std::string name, const std::vector<PoseKey>& keys);
 /// Loops: after the last pose it comes back to the first, at `seconds`.
 AnimationClip PoseLoop(std::string name, float seconds, std::vector<PoseKey> keys);
-/// A looping stride: the poses of one step, evenly spaced, and then their mirror images.
-AnimationClip StrideLoop(std::string name, float seconds, const std::vector<Pose>& step);
 /// A loop drawn from a function of the phase, 0 to 1: for breathing, swaying and gaits.
 AnimationClip CycleLoop(std::string name, float seconds, const Function<Pose(float phase)>& poseAt, int samples = 16);
 

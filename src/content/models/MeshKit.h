@@ -127,8 +127,6 @@ public:
     /// Everything that the function adds, as one part.
     Part Group(const Callback& build);
     Part All() { return {*this, 0, vertices.size()}; }
-    /// The bone of every solid from now on.
-    void SetBone(int index) { bone = uint8_t(index); }
     float Random(float lowest, float highest) { return random.Range(lowest, highest); }
     int TriangleCount() const { return int(vertices.size() / 3); }
 

@@ -107,10 +107,6 @@ NameId Animator::CurrentState(int layer) const {
     return size_t(layer) < machines.size() ? machines[size_t(layer)].Current().state->source->name : NameId();
 }
 
-float Animator::StateProgress(int layer) const {
-    return size_t(layer) < machines.size() ? machines[size_t(layer)].Current().progress : 0;
-}
-
 void Animator::Play(NameId state, float progress) {
     for (size_t layer = 0; layer < machines.size(); ++layer) {
         const auto& states = controller.layers[layer].states;

@@ -29,7 +29,6 @@ public:
     void SetTrigger(NameId name) { SetFloat(name, 1); }
     void ResetTrigger(NameId name) { SetFloat(name, 0); }
     float GetFloat(NameId name) const;
-    int GetInteger(NameId name) const { return int(GetFloat(name)); }
     bool GetBool(NameId name) const { return GetFloat(name) != 0; }
 
     /// A layer at weight 0 still runs its states and raises its events. A missing layer is ignored.
@@ -40,8 +39,6 @@ public:
     void Play(NameId state, float progress = 0);
     NameId CurrentState(int layer) const;
     bool IsInState(int layer, NameId state) const { return CurrentState(layer) == state; }
-    /// Plays of the current state so far: 1.5 is half-way through the second.
-    float StateProgress(int layer) const;
 
     /// Null when the body has no such bone. It searches by name: keep the result.
     GameObject* GetBone(Bone bone) const { return gameObject->Find(BoneName(bone)); }

@@ -15,8 +15,6 @@ void PathAgent::Teleport(Vec3 position) {
     velocity = drive = kZero;
 }
 
-bool PathAgent::HasPath() const { return route->HasGoal(); }
-
 void PathAgent::OnEnable() {
     avoidance = gameObject->Get<AvoidanceController>();
     Use<Navigation>().crowd.Add(*this);

@@ -46,7 +46,6 @@ public:
     void Teleport(Vec3 position);
     /// What the last frame's move came to.
     Vec3 Velocity() const { return velocity; }
-    bool HasPath() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -44,7 +44,6 @@ public:
     /// Particles a second.
     void SetEmissionRate(float rate) { style.rate = rate; }
 
-    bool Emitting() const { return emitting; }
     /// Emitting, or with particles in the air.
     bool Alive() const { return emitting || !particles.empty(); }
     /// A rule may steer them in place.

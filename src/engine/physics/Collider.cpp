@@ -14,12 +14,6 @@ Collider& Collider::SetTrigger(bool value) {
     return *this;
 }
 
-Collider& Collider::SetCenter(Vec3 local) {
-    center = local;
-    OnMoved();
-    return *this;
-}
-
 void Collider::Resize(Vec3 fullSize) {
     size = fullSize;
     OnMoved();

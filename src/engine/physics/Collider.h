@@ -28,7 +28,6 @@ public:
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);
     Vec3 Center() const { return center; }
-    Collider& SetCenter(Vec3 local);
     /// Starts the sweep here. Call it after placing a projectile; otherwise the sweep starts at the next step.
     void RestartSweep();
 
@@ -73,7 +72,6 @@ public:
     explicit SphereCollider(float radius, Vec3 localCenter = kZero)
         : Collider(Shape::Kind::Capsule, {2 * radius, 0, 2 * radius}, localCenter) {}
     float Radius() const { return size.x / 2; }
-    void SetRadius(float radius) { Resize({2 * radius, 0, 2 * radius}); }
 };
 
 class CapsuleCollider : public Collider {

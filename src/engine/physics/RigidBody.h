@@ -42,8 +42,6 @@ public:
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);
-    /// Radians a second.
-    Vec3 AngularVelocity() const { return angularVelocity; }
     void SetAngularVelocity(Vec3 value);
     /// Pushes for the next step only. A kinematic body ignores this and the three above and below.
     void AddForce(Vec3 push);

@@ -16,8 +16,6 @@ public:
     VirtualCamera* ActiveVirtualCamera() const;
     Camera* OutputCamera() const { return gameObject->Get<Camera>(); }
     bool Blending() const { return blendAge < blendSeconds; }
-    /// Ends the blend, or skips the one that is about to begin.
-    void Cut() { shown = nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;

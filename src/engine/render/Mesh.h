@@ -32,7 +32,6 @@ public:
     int TriangleCount() const { return int(vertices.size() / 3); }
     /// Triangles too small to matter to a shadow are kept last; this counts the others.
     int CasterCount() const { return casterCount; }
-    Vec3 Lowest() const { return lowest; }
     Vec3 Highest() const { return highest; }
     Vec3 Centre() const { return (lowest + highest) * 0.5F; }
     /// Of a sphere round the centre that holds every vertex.

@@ -39,13 +39,4 @@ Vec4 SkinnedMeshRenderer::Bounds() const {
     return {anchor->Position(), reach * std::abs(gameObject->WorldScale().y)};
 }
 
-bool SkinnedMeshRenderer::InView() const {
-    if (!Running()) return false;
-    if (Viewer()) return true;
-    const Camera* camera = Camera::Main();
-    if (!camera) return false;
-    const Vec4 bounds = Bounds();
-    return camera->Sees(Vec3(bounds), bounds.w + kViewMargin);
-}
-
 }  // namespace engine

@@ -42,8 +42,6 @@ public:
     GameObject* boundsBone = nullptr;
     /// A sphere round the body in the world: centre and radius.
     Vec4 Bounds() const;
-    /// Cheap, and needs no GL: running, and in or near the main camera's picture or under a viewer.
-    bool InView() const;
 
 private:
     std::vector<GameObject*> bones;

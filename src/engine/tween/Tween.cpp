@@ -32,10 +32,6 @@ Tween Tween::SetLoops(int count, LoopKind kind) const {
     });
 }
 
-Tween Tween::OnUpdate(Callback callback) const {
-    return Edit(*this, [&](TweenState& state) { state.onUpdate = std::move(callback); });
-}
-
 Tween Tween::OnComplete(Callback callback) const {
     return Edit(*this, [&](TweenState& state) { state.onComplete = std::move(callback); });
 }

@@ -23,7 +23,6 @@ public:
     Tween SetDelay(float seconds) const;
     Tween InRealTime() const;
     Tween SetLoops(int count, LoopKind kind = LoopKind::Restart) const;
-    Tween OnUpdate(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
     bool Active() const;

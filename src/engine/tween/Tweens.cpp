@@ -70,7 +70,7 @@ void Tweens::Update() {
         if (state.settings.alive) return false;
         state.read = nullptr;
         state.write = nullptr;
-        state.onUpdate = state.onComplete = nullptr;
+        state.onComplete = nullptr;
         state.children.clear();
         ++state.generation;
         spare.push_back(slot);
@@ -94,7 +94,6 @@ bool Tweens::Seek(TweenState& state, double time) {
     }
     settings.cycle = cycle;
     Show(state, yoyo && cycle % 2 == 1 ? 1 - t : t);
-    if (settings.alive && state.onUpdate) state.onUpdate();
     return ended;
 }
 

@@ -38,7 +38,6 @@ struct TweenState {
 
     Function<Vec4()> read;
     Function<void(Vec4)> write;
-    Callback onUpdate;
     Callback onComplete;
     /// A path's samples, with the distance along it in w.
     std::vector<Vec4> path;

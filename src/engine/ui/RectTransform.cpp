@@ -29,10 +29,6 @@ void RectTransform::Place(const Placement2& placement) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) { Place({min, max, place.pivot, AnchoredPosition(), place.size}); }
 
-void RectTransform::SetPivot(Vec2 fraction) {
-    Place({place.anchorMin, place.anchorMax, fraction, AnchoredPosition(), place.size});
-}
-
 Vec2 RectTransform::AnchoredPosition() const {
     const Vec2 local(gameObject->LocalPosition());
     return local == written ? place.position : local - origin;

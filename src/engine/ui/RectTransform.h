@@ -43,7 +43,6 @@ public:
 
     void Place(const Placement2& placement);
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetPivot(Vec2 fraction);
     Vec2 Pivot() const { return place.pivot; }
 
     Vec2 AnchoredPosition() const;

@@ -39,7 +39,7 @@ void ResourceBehaviour::TakeHarvestDamage() {
     TakeDamage(FloorToInt(Helper::GetUpgradesAdjustedValue(UpgradeTypeEnum::Char_PickaxeDamage)));
 }
 
-void ResourceBehaviour::PlayDieAnimation(Callback onCompleted) {
+void ResourceBehaviour::PlayDieAnimation(const Callback& onCompleted) {
     if (onCompleted) onCompleted();
 }
 

@@ -18,7 +18,7 @@ public:
     /// The world point over which the health bar floats.
     virtual Vec3 GetResourceInfoOffset() const { return Position() + kUp * 2.F; }
     virtual void TakeHarvestDamage();
-    virtual void PlayDieAnimation(Callback onCompleted);
+    virtual void PlayDieAnimation(const Callback& onCompleted);
     /// Rolls the health, which grows with the distance from the island's centre.
     virtual void Init();
 

@@ -30,7 +30,7 @@ void ScrapResourceBehaviour::Die() {
     PlayDieAnimation({});
 }
 
-void ScrapResourceBehaviour::PlayDieAnimation(Callback /*onCompleted*/) {
+void ScrapResourceBehaviour::PlayDieAnimation(const Callback& /*onCompleted*/) {
     Game::Current()->vfxPool->TakeAt<ScrapResourceDestroyedVFX>(Position() + kUp * kImpactHeight);
     StartRoutine(DropScrap());
 }

@@ -10,7 +10,7 @@ class ScrapResourceBehaviour : public MinedResourceBehaviour, public IPoolable {
 public:
     void Init() override;
     void TakeHarvestDamage() override;
-    void PlayDieAnimation(Callback onCompleted) override;
+    void PlayDieAnimation(const Callback& onCompleted) override;
     void Die() override;
 
     GameObject* model = nullptr;

@@ -27,7 +27,7 @@ void StoneResourceBehaviour::Die() {
     PlayDieAnimation({});
 }
 
-void StoneResourceBehaviour::PlayDieAnimation(Callback /*onCompleted*/) {
+void StoneResourceBehaviour::PlayDieAnimation(const Callback& /*onCompleted*/) {
     Game::Current()->vfxPool->TakeAt<StoneResourceDestroyedVFX>(Position() + kUp * kImpactHeight);
     StartRoutine(DropStones());
 }

@@ -9,7 +9,7 @@ class StoneResourceBehaviour : public MinedResourceBehaviour {
 public:
     void Init() override;
     void TakeHarvestDamage() override;
-    void PlayDieAnimation(Callback onCompleted) override;
+    void PlayDieAnimation(const Callback& onCompleted) override;
     void Die() override;
 
 private:

@@ -78,10 +78,10 @@ void WoodResourceBehaviour::Die() {
     PlayDieAnimation([this] { BecomeStump(); });
 }
 
-void WoodResourceBehaviour::PlayDieAnimation(Callback onCompleted) {
+void WoodResourceBehaviour::PlayDieAnimation(const Callback& onCompleted) {
     if (leafesParticles) leafesParticles->StopEmmition();
     Sounds().woodResourceLastHit.Play3D(Position());
-    onFallen = std::move(onCompleted);
+    onFallen = onCompleted;
     fallAngles = treeModel->InverseTransformDirection(Normalized(lastHitDirection) * 90.F);
     KillTweens(treeModel);
     TweenLocalRotation(*treeModel, fallAngles, kFallSeconds).SetEase(Ease::InQuad).OnComplete([this] { HitGround(); });

@@ -17,7 +17,7 @@ public:
     void PlayTakeDamageAnimation(Vec3 direction) override;
     Vec3 GetResourceInfoOffset() const override { return Position() + kUp * infoOffsetY; }
     void TakeHarvestDamage() override;
-    void PlayDieAnimation(Callback onCompleted) override;
+    void PlayDieAnimation(const Callback& onCompleted) override;
     void Die() override;
     /// A sway from a blast or a bullet; `direction` is also its size, in degrees.
     void PlaySwingAnimation(Vec3 direction, float duration, float delay);
