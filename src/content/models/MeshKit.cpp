@@ -6,7 +6,7 @@ MeshKit::Part MeshKit::Triangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
     const size_t first = vertices.size();
     // A cone's tip and a sphere's poles give triangles without any area.
     if (a != b && b != c && a != c) {
-        for (const Vec3& corner : {a, b, c}) vertices.push_back({.position = corner, .bone = bone});
+        for (const Vec3& corner : {a, b, c}) vertices.push_back({.position = corner});
     }
     return Since(first).Paint(color);
 }

@@ -139,7 +139,6 @@ private:
 
     std::vector<Vertex> vertices;
     RandomStream random;
-    uint8_t bone = 0;
 };
 
 /// Registers a mesh under a name, to be built when it is first asked for. Registered meshes are on the model sheet.

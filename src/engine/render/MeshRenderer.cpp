@@ -1,13 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/render/Camera.h"
-
 namespace engine {
 namespace {
 constexpr float kFigureRim = 0.5F;
-constexpr float kPoseReach = 1.3F;  // how much farther than at rest a pose may reach
-constexpr float kViewMargin = 1;    // for a shadow that is in the picture before its body
-
+constexpr float kPoseReach = 1.3F;
 /// From the object's space to an ancestor's. Unlike world matrices, it is sound under an ancestor of scale 0.
 Mat4 MatrixWithin(const GameObject* object, const GameObject* ancestor) {
     if (object == ancestor) return Mat4(1);
