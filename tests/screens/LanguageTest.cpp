@@ -2,7 +2,10 @@
 #include <set>
 
 #include "MenuTestKit.h"
+#include "app/frame/Async.h"
 #include "app/frame/Constants.h"
+#include "app/services/AdCard.h"
+#include "app/services/AdsManager.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "engine/core/Localization.h"
@@ -11,6 +14,7 @@
 #include "screens/prerun/GamePrepareDifficultySelection.h"
 #include "screens/prerun/LoadoutOption.h"
 #include "screens/prerun/LoadoutPage.h"
+#include "screens/worldwidgets/ResourceInteractionInfoWidget.h"
 #include "screens/worldwidgets/WorldDialog.h"
 #include "world/daynight/DayNightManager.h"
 #include "world/loot/TotemObject.h"
@@ -30,7 +34,8 @@ namespace {
 using enum Control;
 
 // English comes last, so that a round of them ends where it began.
-constexpr std::array kLanguages{"de", "fr", "nl", "ru", "pl", "pt-BR", "es-ES", "es-US", "ja", "ko", "zh-CN", "zh-TW", "en"};
+constexpr std::array kLanguages{"de",    "fr", "nl", "ru",    "pl",    "pt-BR", "es-ES",
+                                "es-US", "ja", "ko", "zh-CN", "zh-TW", "en"};
 
 Game& ThisRun() { return *Game::Current(); }
 
@@ -58,12 +63,13 @@ public:
     }
 
     /// In the current language.
-    void Read() {
+    void Read(const GameObject& root = Harness::Root()) {
         game.Step(0.001F);
         const std::string& language = Use<Localization>().Language();
-        for (const Text* text : Harness::Root().GetAllInChildren<Text>()) {
+        for (const Text* text : root.GetAllInChildren<Text>()) {
             const auto report = [&](std::string_view fault) {
-                faults.insert(fmt::format("{} in {} ({}): {}", fault, language, text->gameObject->Parent()->name, text->GetText()));
+                faults.insert(fmt::format("{} in {} ({}): {}", fault, language, text->gameObject->Parent()->name,
+                                          text->GetText()));
             };
             if (text->Overflows()) report("Overflows");
             if (text->LacksGlyph()) report("Lacks a glyph");
@@ -196,6 +202,9 @@ TEST(Languages, ThePreRunPagesFit) {
             PreRun().difficultySelection->SetSelectedDif(chapter);
             reader.ReadAll();
         }
+        AdsManager::instance->ShowRewardVideo("Shop", "FreeCoin", [] {});
+        const AdCard& ad = *App::CoroutineManager->gameObject->Parent()->GetInChildren<AdCard>();
+        Reader::InEveryLanguage([&] { reader.Read(*ad.card); });
     }
 }
 
@@ -231,6 +240,7 @@ TEST(Languages, TheHudItsPromptsAndTheOptionsFit) {
     ThisRun().chestPool->TakeAt<FrostTotem>(here + kForward * 1.5F).Setup();
     ThisRun().chestPool->TakeAt<MysticTotem>(here - kForward * 1.5F).Setup();
     game.Run(1.5F);
+    Get<WorldDialog>().floatingTextPool->Take<ResourceInteractionInfoWidget>();
     Get<WorldDialog>().ShowResourceGrappleLimitText(ThisRun().playerBehaviour->gameObject);
     reader.ReadAll();
 
@@ -238,7 +248,8 @@ TEST(Languages, TheHudItsPromptsAndTheOptionsFit) {
     reader.ReadAfter({KeyP});
     reader.ReadAfter({KeyDown, KeyEnter});
     const MainOptionsDialog& options = Get<MainOptionsDialog>();
-    for (const UIButton* page : {options.graphicsButton, options.audioButton, options.controlsButton, options.languageButton}) {
+    for (const UIButton* page :
+         {options.graphicsButton, options.audioButton, options.controlsButton, options.languageButton}) {
         ASSERT_TRUE(options.Opened());
         game.Click(*page->gameObject);
         game.Run(0.3F);
