@@ -3,7 +3,8 @@ include(GoogleTest)
 
 add_executable(tests)
 add_sources(tests tests/engine tests/app tests/world tests/combat tests/screens tests/content)
-target_link_libraries(tests PRIVATE harness GTest::gtest_main)
+# The test of the devices feeds SDL itself.
+target_link_libraries(tests PRIVATE harness engine_libraries GTest::gtest_main)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 
 # Whole games, through the programs that people run.

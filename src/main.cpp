@@ -29,6 +29,8 @@ int Play(Window& window, const std::filesystem::path& dataFolder) {
     Renderer renderer(window);
     SdlDevices devices(window);
     game::content::StartGame();
+    window.SetIcon(engine.setup.assetFolder / "icons" / "emblem.svg");
+    window.Show();
 
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;

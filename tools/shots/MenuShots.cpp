@@ -71,6 +71,15 @@ SHOTS(prerun) {
     ShootAfter(studio, game, {KeyQ, KeyQ, KeyQ, KeyQ}, "chapter");
 }
 
+SHOTS(camp) {
+    for (int gun = 1; gun < 6; ++gun) {
+        Harness& game = studio.Boot({.character = gun, .gun = gun});
+        game.RunToPreRun();
+        ShootAfter(studio, game, {}, fmt::format("gun_{}", gun), 3);
+        if (gun == 5) ShootAfter(studio, game, {KeyUp, KeyEnter}, "options");
+    }
+}
+
 SHOTS(runend) {
     Harness& lost = studio.Boot();
     lost.StartRun();

@@ -8,6 +8,7 @@
 #include "app/sound/PostEffects.h"
 #include "app/sound/SoundManagers.h"
 #include "engine/core/Localization.h"
+#include "engine/platform/Screen.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,8 @@ bool App::Init() {
 
     settingsSaveData = DataManager::RetrieveOrCreateData<SettingsSaveData>();
     gameSaveData = DataManager::RetrieveOrCreateData<GameSaveData>();
+    // The video options apply the rest, but only once the menu is there.
+    Use<Screen>().fullScreen = settingsSaveData.screenIndex == 0;
     const bool chosen = std::exchange(settingsSaveData.languageAutoSelected, true);
     SetLanguage(chosen ? settingsSaveData.language : LanguageFor(Engine::Current().setup.systemLanguage));
     CreateNewSaveIfNeeded();

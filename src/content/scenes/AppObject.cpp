@@ -8,6 +8,7 @@
 #include "app/sound/SoundManagers.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/loading/LoadingScreens.h"
+#include "content/screens/menus/MenuParts.h"
 #include "content/widgets/Buttons.h"
 #include "content/widgets/Widgets.h"
 
@@ -43,13 +44,17 @@ void AddAdCard(GameObject& app) {
     auto& ad = canvas.gameObject->Add<AdCard>();
     ad.card = ui::Hidden(ui::Node(canvas, "Card")).gameObject;
     ad.card->Add<SelectionScope>();
-    ui::Backdrop(ad.card, 1);
-    auto& panel = ui::Panel(ad.card, ui::Centered({1200, 720}));
-    ui::Heading(panel, "AD_TITLE", ui::TopBand(50, 90, 60), ui::kTitleText);
-    ui::Paragraph(panel, "AD_PLACEHOLDER", ui::TopBand(170, 190, 100));
-    const ui::Place dial = ui::At(ui::kBottom, {0, 70}, {240, 240});
-    ad.progress = &ui::RadialBar(panel, dial, ui::kAmber, 18);
-    ad.countdown = &ui::Value(panel, "", dial, 110);
+    menus::NightBackdrop(ad.card);
+    auto& panel = ui::Panel(ad.card, ui::Centered({1100, 680}));
+    ui::Heading(panel, "AD_TITLE", ui::TopBand(36, 90, 60), ui::kTitleText);
+    ui::Paragraph(panel, "AD_PLACEHOLDER", ui::BottomBand(30, 150, 70), ui::kBodyText, ui::kCenter, ui::kMuted);
+    auto& well = ui::Well(panel, ui::TopBand(146, 340, 48));
+    ui::Glow(well, ui::Centered({520, 340}, {250, 0}), ui::kAmber.WithAlpha(0.45F));
+    ui::Icon(well, "arrow", ui::Centered({84, 84}), ui::kMuted);
+    ui::Icon(well, "menu_coin_pack", ui::Centered({290, 290}, {250, 0}));
+    const ui::Place dial = ui::Centered({240, 240}, {-250, 0});
+    ad.progress = &ui::RadialBar(well, dial, ui::kAmber, 18);
+    ad.countdown = &ui::Value(well, "", dial, 110);
     ad.closeButton = ui::IconButton<Button>(ad.card, "CloseAd", "close",
                                             ui::At(ui::kTopRight, Vec2{-ui::kScreenMargin}, Vec2{ui::kTouchSize}));
 }

@@ -45,7 +45,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size, std::s
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
-                                      int(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                      int(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (opened->window) opened->context = SDL_GL_CreateContext(opened->window);
     if (!opened->context) {
         problem = fmt::format("{} needs OpenGL ES 3.0, which this machine's graphics driver does not offer: {}", title,
@@ -61,6 +61,17 @@ Window::~Window() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Show() {
+    FollowScreen();
+    SDL_ShowWindow(window);
+}
+
+void Window::SetIcon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 Vec2 Window::Size() const {

@@ -32,6 +32,11 @@ public:
                                         Mode mode = Mode::Visible);
     ~Window();
 
+    /// A window opens hidden, so that it first appears in the Screen's mode and not as a window that then jumps.
+    void Show();
+    /// From an SVG file. A faulty file leaves the system's icon.
+    void SetIcon(const std::filesystem::path& file);
+
     /// In pixels. Whoever runs the frames keeps Screen::size equal to it.
     Vec2 Size() const;
     /// Pixels for each unit of the system's pointer coordinates: above 1 on a dense display.

@@ -7,6 +7,7 @@
 #include "app/frame/Scene.h"
 #include "app/services/StoreButtons.h"
 #include "engine/core/Localization.h"
+#include "engine/ui/Ui.h"
 #include "screens/options/MainOptionsDialog.h"
 #include "screens/pause/AreYouSureDialog.h"
 
@@ -34,9 +35,17 @@ Routine HomeDialog::Listen() {
     quitButton->OnClick.Subscribe(this, [] { QuitClick(); });
 }
 
-Routine HomeDialog::StartByItself() {
+Routine HomeDialog::StartByItself() const {
+    KillTweens(autoStartImage);
+    autoStartImage->fillAmount = 0;
+    TweenFill(*autoStartImage, 1, kAutoStartDelay).SetEase(Ease::Linear).InRealTime();
     co_await RealSeconds(kAutoStartDelay);
-    if (!AreYouSureDialog::Showing()) PlayClick();
+    if (!AreYouSureDialog::Showing() && !App::IsSwitchingScene()) {
+        PlayClick();
+    } else {
+        KillTweens(autoStartImage);
+        autoStartImage->fillAmount = 0;
+    }
 }
 
 void HomeDialog::PlayClick() {

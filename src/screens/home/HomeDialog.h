@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/Dialog.h"
+#include "engine/ui/UiFwd.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ public:
     UIButton* playButton = nullptr;
     UIButton* optionsButton = nullptr;
     UIButton* quitButton = nullptr;
+    /// Fills up while the screen waits to go on.
+    Image* autoStartImage = nullptr;
 
     static void PlayClick();
     void OptionsClick();
@@ -24,7 +27,7 @@ public:
 
 private:
     Routine Listen();
-    static Routine StartByItself();
+    Routine StartByItself() const;
 };
 
 }  // namespace game

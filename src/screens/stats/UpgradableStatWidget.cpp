@@ -28,7 +28,8 @@ void UpgradableStatWidget::Setup(const StatStanding& standing) {
 }
 
 void UpgradableStatWidget::SetUpgradesLevel() const {
-    statLevelMaxedObj->SetActive(stat.maxed);
+    statLevelMaxedObj->SetActive(stat.maxed && stat.levels > 0);
+    statFixedObj->SetActive(stat.levels == 0);
     statLevelInProgressObj->SetActive(!stat.maxed);
     upgradesProgressText->Format("{}/{}", stat.level, stat.levels);
 }

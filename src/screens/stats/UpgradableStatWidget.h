@@ -19,6 +19,8 @@ public:
     Text* priceText = nullptr;
     GameObject* statLevelInProgressObj = nullptr;
     GameObject* statLevelMaxedObj = nullptr;
+    /// For a statistic that has no levels to buy.
+    GameObject* statFixedObj = nullptr;
     GameObject* selectedBackgroundObj = nullptr;
     GameObject* priceObject = nullptr;
     Slider* slider = nullptr;

@@ -32,8 +32,8 @@ void ResourceHealthInfo::Setup(ResourceBehaviour* resource) {
 
 void ResourceHealthInfo::OnLateFrame() {
     if (!attachedToResource) return;
-    healthInfoRectTransform->SetAnchoredPosition(
-        Helper::ConvertWorldPositionToCanvasAnchorPosition(attachedToResource->GetResourceInfoOffset()));
+    const Vec2 point = Helper::ConvertWorldPositionToCanvasAnchorPosition(attachedToResource->GetResourceInfoOffset());
+    healthInfoRectTransform->SetAnchoredPosition({point.x, std::min(point.y, Canvas::ScreenSize().y / 2 - topMargin)});
 }
 
 void ResourceHealthInfo::WriteHealth() const {

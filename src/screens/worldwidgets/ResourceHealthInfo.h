@@ -20,6 +20,8 @@ public:
     Text* damageText = nullptr;
     RectTransform* damageTextRect = nullptr;
     CanvasGroup* damageTextCanvasGroup = nullptr;
+    /// The bar of a tall node stays this far below the top of the screen, in canvas units.
+    float topMargin = 0;
     bool hiding = false;
 
     void Setup(ResourceBehaviour* resource);

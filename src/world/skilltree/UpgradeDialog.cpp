@@ -206,6 +206,7 @@ void UpgradeDialog::RefreshPrice() const {
     const bool bought = selectedSkill->IsPurchased();
     costInfo->SetActive(!bought);
     unlockedLabel->SetActive(bought);
+    lockedLabel->SetActive(!bought && selectedSkill->IsLocked());
     const auto& prices = selectedSkill->skill->price;
     using enum ResourceType;
     for (const auto& [type, chip] :

@@ -33,6 +33,8 @@ public:
     GameObject* skillInfoHolder = nullptr;
     GameObject* costInfo = nullptr;
     GameObject* unlockedLabel = nullptr;
+    /// Says why a locked node has no button.
+    GameObject* lockedLabel = nullptr;
     GameObjectPool* statInfoPool = nullptr;
     RectTransform* statsHolder = nullptr;
     GameObject* lockedInfo = nullptr;

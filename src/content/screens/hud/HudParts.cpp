@@ -10,6 +10,16 @@ const InputManager& Actions() { return *InputManager::Instance; }
 
 void FaceCameras(GameObject& object) { object.SetLocalEuler({50, 0, 0}); }
 
+float ClearanceOfHud(Vec2 point) {
+    constexpr float kFadeWidth = 50;
+    const Vec2 half = Canvas::ScreenSize() / 2.F;
+    const float fromTop = half.y - point.y;
+    const float fromSide = half.x - std::abs(point.x);
+    const float pastColumns = std::max(fromSide - 290, fromTop - 470);
+    const float pastClock = std::max(std::abs(point.x) - 170, fromTop - 290);
+    return Clamp01(std::min({fromTop - 160, pastColumns, pastClock}) / kFadeWidth);
+}
+
 Text& WorldText(Parent parent, std::string_view text, const Place& place, float size, Color color) {
     return Outlined(Value(parent, text, place, size, kCenter, color));
 }

@@ -18,6 +18,8 @@ inline ui::Place SkillsButtonPlace() { return ui::Around(ui::kTopRight, {-103, -
 const InputManager& Actions();
 /// Leans a widget of the world canvas back by the cameras' pitch.
 void FaceCameras(GameObject& object);
+/// 0 for a point of the screen canvas that lies behind the HUD, rising to 1 where it is clear of it.
+float ClearanceOfHud(Vec2 point);
 /// A cream text with the outline that keeps it readable over the world.
 Text& WorldText(ui::Parent parent, std::string_view text, const ui::Place& place, float size, Color color = ui::kCream);
 /// A row on a dark pill that is as wide as its content.

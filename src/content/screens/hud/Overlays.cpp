@@ -12,6 +12,18 @@ namespace {
 
 using namespace ui;
 
+/// Fades a node's icon out behind the HUD, where it would read as one of the counters.
+class IconClearOfHud : public Component {
+public:
+    IconClearOfHud(CanvasGroup& faded, const RectTransform& placed) : group(&faded), icon(&placed) {}
+
+    void OnLateFrame() override { group->alpha = ClearanceOfHud(icon->AnchoredPosition()); }
+
+private:
+    CanvasGroup* group;
+    const RectTransform* icon;
+};
+
 void BuildNodeHealth(GameObject& root) {
     Shape(root, Centered({0, 0}));
     auto& widget = root.Add<ResourceHealthInfo>();
@@ -19,6 +31,7 @@ void BuildNodeHealth(GameObject& root) {
     // The widget scales it by 40 to 60.
     widget.highlighter->Add<Decal>(SpriteShape::Ring, Vec2{0.046F, 0.046F}, kCream.WithAlpha(0.75F)).thickness = 0.09F;
 
+    widget.topMargin = 390;  // the clock, and the damage number over the bar
     widget.canvasGroup = &Group(root, "Bar", Centered({184, 44}), 0);
     widget.healthInfoRectTransform = &widget.canvasGroup->Rect();
     Image& track = Box(widget.canvasGroup, Fill(), kNavy, Image::kRound);
@@ -40,10 +53,12 @@ void BuildNodeIcon(GameObject& root) {
     auto& widget = root.Add<ResourceTypeHoverInfo>();
     widget.rectTransform = &Shape(root, Centered({62, 62}));
     widget.canvasGroup = &root.Add<CanvasGroup>(0.F);
-    Image& disc = Box(root, Fill(), kSlate, Image::kRound);
+    CanvasGroup& face = Group(root, "Face");
+    root.Add<IconClearOfHud>(face, *widget.rectTransform);
+    Image& disc = Box(face, Fill(), kSlate, Image::kRound);
     disc.outlineWidth = 3;
     disc.outlineColor = kCream;
-    widget.resourceImage = &Icon(root, "wood", Fill(9));
+    widget.resourceImage = &Icon(face, "wood", Fill(9));
 }
 
 void AddNodeOverlay(GameObject& canvas) {

@@ -20,15 +20,8 @@ public:
     ClearOfHud(CanvasGroup& faded, const MapChunkWidget& owner) : group(&faded), prompt(&owner) {}
 
     void OnLateFrame() override {
-        constexpr float kFadeWidth = 50;
-        const Vec2 half = Canvas::ScreenSize() / 2.F;
         const Vec2 point = Helper::ConvertWorldPositionToCanvasAnchorPosition(Position());
-        const float fromTop = half.y - point.y;
-        const float fromSide = half.x - std::abs(point.x);
-        const float pastColumns = std::max(fromSide - 290, fromTop - 470);
-        const float pastClock = std::max(std::abs(point.x) - 170, fromTop - 270);
-        const float clearance = std::min({fromTop - 160, pastColumns, pastClock});
-        group->alpha = prompt->unlockTextGameObject->ActiveSelf() ? 1 : Clamp01(clearance / kFadeWidth);
+        group->alpha = prompt->unlockTextGameObject->ActiveSelf() ? 1 : ClearanceOfHud(point);
     }
 
 private:

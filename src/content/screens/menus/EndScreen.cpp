@@ -1,6 +1,9 @@
+#include "app/dialogs/UIManager.h"
+#include "app/frame/App.h"
 #include "content/screens/menus/MenuParts.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "screens/end/GameEndDialog.h"
+#include "screens/hud/PlayerInfoDialog.h"
 
 namespace game::content {
 using namespace menus;
@@ -10,6 +13,7 @@ namespace {
 constexpr float kTallyY = -54;
 constexpr Vec2 kNoticeSize{460, 400};
 constexpr float kNoticeX = 680;
+constexpr float kHudFadeSeconds = 0.3F;
 
 GameObject& Verdict(Parent title, std::string_view key, std::string_view icon, Color color) {
     RectTransform& root = Node(title, std::string(key));
@@ -87,6 +91,10 @@ void AddEndScreen(GameObject& canvas) {
     screen.backgroundCanvasGroup = &Group(screen, "Background");
     Backdrop(screen.backgroundCanvasGroup);
     AddTitle(screen);
+    // Only a death closes the HUD, and its clock would show through the title.
+    screen.OnOpened.Subscribe(&screen, [] {
+        TweenFade(*App::UIManager()->GetDialog<PlayerInfoDialog>()->canvasGroup, 0, kHudFadeSeconds).InRealTime();
+    });
 
     screen.contentCanvasGroup = &Group(screen, "Content");
     CanvasGroup& content = *screen.contentCanvasGroup;

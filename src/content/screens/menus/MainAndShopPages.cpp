@@ -1,9 +1,12 @@
+#include "app/dialogs/UIManager.h"
 #include "app/frame/App.h"
 #include "app/input/InputManager.h"
 #include "content/screens/menus/MenuParts.h"
 #include "content/screens/menus/PreRunPages.h"
 #include "content/screens/menus/Showcases.h"
 #include "content/widgets/Prompts.h"
+#include "screens/home/HomeDialog.h"
+#include "screens/options/MainOptionsDialog.h"
 #include "screens/prerun/GamePrepareDialog.h"
 #include "screens/prerun/GamePrepareStages.h"
 #include "screens/prerun/ResourceItem.h"
@@ -29,11 +32,25 @@ RectTransform& LoadoutCard(Parent parent, std::string_view caption, float x, Eve
     });
     return panel.Rect();
 }
+
+/// The title screen passes too quickly to be the only way to the options and out of the game.
+void AddSystemButtons(Parent page, GamePrepareDialog& screen) {
+    const auto place = [](float x) { return At(kTopLeft, {kScreenMargin + x, -24}, Vec2{kTouchSize}); };
+    IconButton(page, "Quit", "power", place(0))->OnClick.Subscribe(&screen, [&screen] {
+        if (screen.TakesInput()) HomeDialog::QuitClick();
+    });
+    IconButton(page, "Options", "gear", place(kTouchSize + 24))->OnClick.Subscribe(&screen, [&screen] {
+        if (screen.TakesInput()) App::UIManager()->ForwardDialog<MainOptionsDialog>(&screen);
+    });
+    screen.OnOpened.Subscribe(&screen, [&screen] {
+        if (screen.mainSelectionOptions->ActiveInHierarchy()) screen.startGameButton->Select();
+    });
+}
 }  // namespace
 
 void AddMainPage(Parent parent, GamePrepareDialog& screen) {
-    GameObject& root = *Hidden(SafeFrame(parent, "MainPage")).gameObject;
-    screen.mainSelectionOptions = &root;
+    screen.mainSelectionOptions = Hidden(Node(parent, "MainOptions")).gameObject;
+    GameObject& root = *SafeFrame(screen.mainSelectionOptions, "MainPage").gameObject;
     screen.mainSelection = &root.Add<GamePrepareMain>();
     screen.mainSelection->characterModelSetter = &CampShowcase(root, Centered({1160, 680}, {0, 90}));
 
@@ -45,6 +62,7 @@ void AddMainPage(Parent parent, GamePrepareDialog& screen) {
     start.label->fontSize = kHeadingText;
     CornerPrompt(start.body, &Actions().submitInputAction);
     screen.startGameButton = start;
+    AddSystemButtons(screen.mainSelectionOptions, screen);
 }
 
 void AddShopPage(Parent parent, GamePrepareDialog& screen) {

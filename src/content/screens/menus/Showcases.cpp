@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/ModelViewer.h"
+#include "screens/prerun/GamePrepareDialog.h"
 #include "screens/prerun/ModelSetters.h"
 
 namespace game::content::menus {
@@ -40,8 +41,25 @@ AnimationClip Swing(float degrees, float seconds) {
                        {seconds, kZero}});
 }
 
+/// Fills a hand with the gun that the run would start with.
+class ChosenGunHolder : public Component {
+public:
+    void OnFrame() override {
+        const GunConfig* chosen = GamePrepareDialog::Find()->weaponSelection->SelectedGunConfig;
+        if (!chosen || chosen == held || !LoadoutItem(chosen).Unlocked()) return;
+        held = chosen;
+        for (GameObject* model : gameObject->Children()) model->SetActive(false);
+        GameObject* model = gameObject->Find(held->displayName);
+        (model ? *model : gameObject->AddChild(held->displayName, *held->gunPrefab)).SetActive(true);
+    }
+
+private:
+    const GunConfig* held = nullptr;
+};
+
 CharacterModelSetter& AddCharacter(GameObject& stand) {
-    const CharacterDisplay display = AddCharacterDisplay(stand);
+    const CharacterDisplay display = AddCharacterDisplay(stand, "");
+    display.gunHolder->Add<ChosenGunHolder>();
     auto& setter = stand.Add<CharacterModelSetter>();
     setter.skinnedMesh = display.skinnedMesh;
     setter.cigar = display.cigar;

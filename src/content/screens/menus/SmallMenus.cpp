@@ -26,9 +26,12 @@ void AddHomeScreen(GameObject& canvas) {
     RectTransform& column = Node(home, "Column", Centered({900, 1080}, {-480, 0}));
     Glow(column, Centered({1900, 2000}, {-160, 0}), kNight.WithAlpha(0.6F));
     GameTitle(column, kCenter, {0, 260}, 0.8F);
-    home.playButton = MainButton<MenuUIButton>(column, "Play", "PLAY", Slot(0, -50), "play");
+    const auto play = MainButton<MenuUIButton>(column, "Play", "PLAY", Slot(0, -50), "play");
+    home.playButton = play;
+    home.autoStartImage = &Box(play.body, BottomBand(16, 10, 28), kInk.WithAlpha(0.55F), Image::kRound);
+    home.autoStartImage->fill = Image::Fill::FromLeft;
     home.optionsButton = SecondaryButton<MenuUIButton>(column, "Options", "OPTIONS", Slot(1, -50), "gear");
-    home.quitButton = SecondaryButton<MenuUIButton>(column, "Quit", "QUIT", Slot(2, -50), "close");
+    home.quitButton = SecondaryButton<MenuUIButton>(column, "Quit", "QUIT", Slot(2, -50), "power");
     SetDefault(home, home.playButton);
 }
 

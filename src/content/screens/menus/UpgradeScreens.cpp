@@ -14,7 +14,7 @@ constexpr float kItemX = -510;  // the middle of the model's column
 
 // No control here takes the selection: the screen itself moves between the rows, and buys on submit.
 void StatRow(GameObject& root) {
-    Shape(root, Sized(940, 102));
+    Shape(root, Sized(956, kTouchSize));
     auto& row = root.Add<UpgradableStatWidget>();
     const auto tile = PointerOnly(TileButton(root, "Stat", Fill()));
     row.button = tile;
@@ -23,15 +23,15 @@ void StatRow(GameObject& root) {
     Image& mark = Box(body, Fill(), kAmber.WithAlpha(0.16F), kControlRadius);
     Frame(mark, Fill(), kAmber);
     row.selectedBackgroundObj = mark.gameObject;
-    row.titleText = &Label(body, "", At(kTopLeft, {26, -12}, {370, 46}), 32, kMidLeft);
-    row.currentStatValueText = &Value(body, "", At(kTopLeft, {400, -12}, {150, 46}), 30, kMidRight, kMuted);
+    row.titleText = &Label(body, "", At(kTopLeft, {26, -18}, {370, 50}), 34, kMidLeft);
+    row.currentStatValueText = &Value(body, "", At(kTopLeft, {400, -18}, {150, 50}), 32, kMidRight, kMuted);
 
-    const Place bar = At(kBottomLeft, {26, 18}, {612, 20});
+    const Place bar = At(kBottomLeft, {26, 24}, {622, 22});
     Box(body, bar, kNight, Image::kRound);
     row.progressIncreaseCanvasGroup = &Group(body, "NextLevel");
     row.increaseSlider = &Meter(row.progressIncreaseCanvasGroup, bar, kGood, false);
     row.increaseAmountText =
-        &Value(row.progressIncreaseCanvasGroup, "", At(kTopLeft, {552, -12}, {86, 46}), 30, kMidRight, kGood);
+        &Value(row.progressIncreaseCanvasGroup, "", At(kTopLeft, {552, -18}, {96, 50}), 32, kMidRight, kGood);
     row.slider = &Meter(body, bar, kAmber, false);
 
     Image& level = Well(body, At(kMidRight, {-176, 0}, {108, 56}));
@@ -40,6 +40,7 @@ void StatRow(GameObject& root) {
     Image& maxed = Box(body, At(kMidRight, {-26, 0}, {258, 56}), kGood, Image::kRound);
     row.statLevelMaxedObj = maxed.gameObject;
     Label(maxed, "STAT_MAXED", Inset(16, 2, 16, 2), 32, kCenter, kNight);
+    row.statFixedObj = Box(body, Around(kMidRight, {-155, 0}, {44, 6}), kSteel, Image::kRound).gameObject;
     row.priceObject = Node(body, "Price", At(kMidRight, {-12, 0}, {156, 60})).gameObject;
     row.priceText = Price(row.priceObject, Fill(), 36).amount;
 }
@@ -48,12 +49,14 @@ void StatRow(GameObject& root) {
 RectTransform& AddCommonParts(StatsDialog& screen, std::string_view title, const std::string& kind) {
     NightBackdrop(screen);
     RectTransform& frame = SafeFrame(screen, "Middle");
-    Image& panel = Panel(frame, Centered({988, 904}, {426, -58}));
-    screen.statPool = &Column(panel, Fill(22), 6, kCenter).gameObject->Add<GameObjectPool>();
+    // Eight rows that a finger can hit take the whole height, so the title and the purse stand beside them.
+    Image& panel = Panel(frame, Centered({988, 1060}, {450, 0}));
+    screen.statPool = &Column(panel, Fill(12), 3, kCenter).gameObject->Add<GameObjectPool>();
     screen.statPool->AddMembers("Row", 8, StatRow);
 
-    ScreenTitle(screen, title);
-    const Purse purse = AddPurse(screen);
+    RectTransform& header = Node(frame, "Header", At(kTopLeft, {0, 0}, {930, 150}));
+    Heading(header, title, At(kTopLeft, {kScreenMargin, -26}, {550, 96}), 64, kMidLeft);
+    const Purse purse = AddPurse(header);
     screen.coinsText = purse.amount;
     screen.coinsImage = purse.coin;
     screen.backButton = BackButton(frame, kind + "StatsBack");

@@ -91,6 +91,11 @@ void AddSkillBubble(UpgradeDialog& dialog) {
     Icon(learned, "check", Sized(44, 44), kGood);
     FitWidth(Label(learned, "SKILL_TREE_LEARNED", Sized(0, 60), kButtonText, kCenter, kGood), kInner - 60);
 
+    LinearLayout& locked = Row(bubble, Sized(kInner, 76), 14);
+    dialog.lockedLabel = locked.gameObject;
+    Icon(locked, "padlock", Sized(44, 44));
+    Flexible(Paragraph(locked, "SKILL_TREE_LOCKED", Sized(kInner, 76), 30, kMidLeft, kAmber));
+
     const auto unlock = PointerOnly(MainButton(bubble, "UnlockSkill", "SKILL_TREE_LEARN", Sized(kInner, kTouchSize)));
     unlock.label->Rect().Place(Inset(110, 4, 110, 4));
     Prompt(unlock.body, &InputManager::Instance->submitInputAction, Around(kMidLeft, {64, 0}, {54, 54}));

@@ -10,6 +10,30 @@ namespace {
 
 using namespace ui;
 
+/// Slides a sign's label along its arrow, out from under the counters and buttons at the sides of the screen.
+class BetweenHudColumns : public Component {
+public:
+    explicit BetweenHudColumns(RectTransform& moved) : label(&moved) {}
+
+    void OnLateFrame() override {
+        constexpr float kColumnWidth = 250;
+        const float halfWidth = label->Size().x / 2;
+        const float height = label->AnchoredPosition().y;
+        const auto onScreen = [&](float x) {
+            return Helper::ConvertWorldPositionToCanvasAnchorPosition(gameObject->TransformPoint({x, height, 0})).x;
+        };
+        const float middle = onScreen(0);
+        const float shownHalfWidth = onScreen(halfWidth) - middle;
+        if (shownHalfWidth < 1) return;  // still popping up
+        const float room = std::max(Canvas::ScreenSize().x / 2 - kColumnWidth - shownHalfWidth, 0.F);
+        const float shift = (std::clamp(middle, -room, room) - middle) / shownHalfWidth;
+        label->SetAnchoredPosition({std::clamp(shift, -1.F, 1.F) * halfWidth, height});
+    }
+
+private:
+    RectTransform* label;
+};
+
 /// A label over a bobbing arrow, whose tip is `height` canvas units up. Returns the label.
 Text& AddSign(TutorialMarker& marker, float height) {
     static const AnimationClip bob =
@@ -22,6 +46,7 @@ Text& AddSign(TutorialMarker& marker, float height) {
 
     LinearLayout& pill = Pill(marker.popupRectTransform, Centered({400, 88}, {0, 192}));
     Frame(pill, Fill(), kAmber, 4, Image::kRound).Rect().ignoreLayout = true;
+    marker.popupRectTransform->gameObject->Add<BetweenHudColumns>(pill.Rect());
     return FitWidth(Value(pill, "", Sized(400, 70), 44), 760);
 }
 
