@@ -140,7 +140,8 @@ void AddSkillTree(GameObject& canvas) {
     auto& dialog = Modal<UpgradeDialog>(canvas, "UpgradeDialog");
     dialog.canvas = canvas.GetInParents<Canvas>();
     // A press on nothing puts the bubble away.
-    dialog.cancelButton = PointerOnly(&Backdrop(dialog, 0.94F).gameObject->Add<UIButton>());
+    // Opaque, since the tutorial's card stays open beneath.
+    dialog.cancelButton = PointerOnly(&Backdrop(dialog, 1).gameObject->Add<UIButton>());
     dialog.cancelButton->gameObject->name = "DeselectSkill";
     dialog.holder = &Node(dialog, "Holder", Centered(Canvas::kReferenceSize));
     dialog.unlockedInfo = Node(dialog.holder, "Unlocked").gameObject;
