@@ -53,11 +53,11 @@ vec3 Graded(vec3 albedo, vec3 world, float darkness) {
     albedo += greenness * (vec3(0.2, 0.04, -0.01) * drift.x + vec3(0.1, 0.2, 0.02) * (drift.y - 0.35));
     // A low sun gilds the greens, which its light alone would only muddy.
     float evening = clamp((sunColor.r - sunColor.g - 0.15) * 0.9, 0.0, 1.0);
-    albedo.rg += vec2(0.3, -0.12) * (greenness * evening);
-    // At night they fade, so that the moon can turn them blue and a fire orange. Pale stone dims to match.
+    albedo.rg += vec2(0.36, -0.3) * (greenness * evening);
+    // At night they fade, so that the moon can turn them blue and a fire orange. Pale stone stays grey.
     float night = clamp((darkness - 0.35) * 2.2, 0.0, 1.0);
     float paleness = min(albedo.r, min(albedo.g, albedo.b));
-    return max(albedo + night * (vec3(0.0, -0.97, 0.62) * greenness - vec3(0.25, 0.15, 0.4) * paleness), 0.0);
+    return max(albedo + night * (vec3(0.0, -0.97, 0.62) * greenness - vec3(0.25, 0.14, 0.62) * paleness), 0.0);
 }
 
 void main() {

@@ -35,9 +35,10 @@ void ShootDay(Studio& studio) {
         run.Souls->Add(tile->UnlockPrice);
         tile->SetUnlocked(false);
     }
+    run.playerBehaviour->gameObject->SetPosition({0.2F, 0, -1.9F});
     game.Run(9);
     game.Hold(Control::KeyS);
-    game.Run(0.75F);
+    game.Run(0.25F);
     studio.Shoot("day");
 }
 
@@ -61,7 +62,7 @@ void ShootNight(Studio& studio) {
     arena.player->gunBehaviour->AutoTarget = true;
     const SpecialSkillBase& skill = *Game::Current()->specialSkillSpawner->specialSkill;
     game.RunUntil([&] { return skill.RechargeTimer + Harness::kFrame >= skill.RechargeDuration; });
-    game.Run(0.15F);
+    game.Run(0.22F);
     studio.Shoot("night");
 }
 

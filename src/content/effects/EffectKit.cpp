@@ -15,7 +15,7 @@ const Mesh* ChipMesh() {
 const Mesh* CloudMesh() {
     static const Mesh cloud = [] {
         MeshKit kit;
-        kit.Sphere(0.55F, kWhite, 7, 4).Jitter(0.03F).Glow(0.1F);
+        kit.Sphere(0.55F, kWhite, 7, 4).Jitter(0.03F).Glow(0.25F);
         // Every face is lit almost as if it looked up, or it would pass for a stone.
         std::vector<Vertex> vertices = kit.Build().Vertices();
         for (Vertex& vertex : vertices) vertex.normal = Normalized(vertex.normal + kUp * 1.3F);

@@ -19,6 +19,8 @@ struct Material {
     Color color = kWhite;
     /// Multiplies `color`, and may exceed 1: for a surface whose tints are all very dark.
     float colorGain = 1;
+    /// Added after the gain, to bring those tints closer together.
+    float colorLift = 0;
     /// "_Opacity".
     float opacity = 1;
     /// "_DissolveProgress": burns holes with glowing edges. Nothing is left at 0.8.

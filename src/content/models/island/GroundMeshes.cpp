@@ -191,8 +191,8 @@ void Autumn(MeshKit& kit) {
 }
 
 void Heath(MeshKit& kit) {
-    constexpr Color kHeather[] = {Color::Hex(0xB070C8), Color::Hex(0xD48AC4)};
-    const Dressing dressing{Color::Hex(0x62A45C), 10, 0, 3};
+    constexpr Color kHeather[] = {Color::Hex(0xC274A8), Color::Hex(0xDC96B8)};
+    const Dressing dressing{Color::Hex(0x72A651), 10, 0, 3};
     Slab(kit, dressing);
     for (int bed = 0; bed < 5; ++bed) {
         const Vec3 spot = Polar(72 * float(bed) + kit.Random(-12, 12), kit.Random(1.9F, 2.9F));
@@ -207,7 +207,7 @@ void Heath(MeshKit& kit) {
 void Yard(MeshKit& kit) {
     constexpr Vec3 kMiddle{0, kPathHeight, -1.6F};
     Slab(kit, {kGrass, 18, 4, 2, 0, 1, [&](Vec3 spot) { return Distance(spot, kMiddle) < 3; }});
-    props::Patch(kit, 2, Lerp(kGrass, props::kDirt, 0.55F), 11).At(kMiddle);
+    props::Patch(kit, 1.9F, props::kDirt.Scaled(0.96F), 11).At(kMiddle);
 }
 
 void Cover(MeshKit& kit) {

@@ -15,9 +15,10 @@ namespace game::content {
 namespace {
 
 constexpr float kCoverColliderHeight = 2.5F;
-// The price prompt tints a cover between 0.06 and 0.14 grey; the gain makes that slate and bright slate.
+// The price prompt tints a cover between 0.06 and 0.14 grey; gain and lift make that slate and bright slate.
 constexpr Color kCoverTint{0.0627451F, 0.0627451F, 0.0627451F};
-constexpr float kCoverGain = 8.4F;
+constexpr float kCoverGain = 3.2F;
+constexpr float kCoverLift = 0.35F;
 constexpr float kSpawnRadius = 4.1F;
 constexpr float kShotHeight = 1.4F;
 constexpr float kInTheWayOpacity = 0.35F;
@@ -41,6 +42,7 @@ void AddCover(UnlockableChunk& tile) {
     Material& slate = cover.Add<MeshRenderer>(CoverMesh(), ShadowMode::Off).material;
     slate.color = kCoverTint;
     slate.colorGain = kCoverGain;
+    slate.colorLift = kCoverLift;
     tile.lockedObject = &cover;
     tile.lockedCollider = &cover.Add<HexPrismCollider>(hex::kRadius, kCoverColliderHeight,
                                                        kUp * (kCoverColliderHeight / 2), HexCorners::OnX);

@@ -48,7 +48,7 @@ MeshPass PassOf(const Material& material) {
 
 MeshInstance InstanceOf(const Material& material) {
     const int mode = material.shading == Shading::Additive ? 2 : int(material.shading == Shading::Unlit);
-    return {.tint = {Rgb(material.color) * material.colorGain, material.color.a * material.opacity},
+    return {.tint = {Rgb(material.color) * material.colorGain + material.colorLift, material.color.a * material.opacity},
             .emission = {Rgb(material.emissionColor) * material.emissionPower, material.emissionPower},
             .flash = {Rgb(material.flashColor), material.flashProgress},
             .extra = {material.dissolveProgress / kDissolved, material.rim, 0, mode}};
