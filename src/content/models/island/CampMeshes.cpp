@@ -10,20 +10,8 @@ namespace {
 using namespace palette;
 using hex::Polar;
 
-void FirePit(MeshKit& kit) {
-    props::Patch(kit, 0.75F, kCharcoal.Scaled(1.4F)).At(0, 0.05F, 0);
-    props::Patch(kit, 0.42F, kEmber, 7).At(0, 0.07F, 0).Glow();
-    for (int i = 0; i < 9; ++i) {
-        props::Pebble(kit, kit.Random(0.23F, 0.29F), kRockDark.Scaled(1.15F))
-            .Scale({1, 1.7F, 1})
-            .At(Polar(40 * float(i), 0.8F, 0.03F));
-    }
-    for (int i = 0; i < 5; ++i) {
-        const float turn = 72 * float(i) + kit.Random(-10, 10);
-        kit.Limb(Polar(turn, 0.58F, 0.1F), Polar(turn + 30, 0.08F, 0.55F), 0.1F, 0.07F, kBark)
-            .Gradient(kBark, kCharcoal);
-    }
-}
+/// Grass worn away round a thing.
+void Trodden(MeshKit& kit, float radius) { props::Patch(kit, radius, props::kDirt.Scaled(0.96F), 11).At(0, 0.015F, 0); }
 
 void Flame(MeshKit& kit) {
     const auto tongue = [&](float radius, float height, Color low, Color high) {
@@ -71,6 +59,7 @@ void Tent(MeshKit& kit) {
     kit.Triangle({0, 2.68F, -kFront}, {0, 2.3F, -kFront}, {0.75F, 2.5F, -kFront}, kGold).TwoSided().Sway(0.5F);
     props::Crate(kit, 0.7F).Rotate(Yaw(12)).At(1.65F, 0, 0.5F);
     props::Barrel(kit).At(1.65F, 0, -0.5F);
+    Trodden(kit, 1.95F);
 }
 
 void Wagon(MeshKit& kit) {
@@ -89,6 +78,7 @@ void Wagon(MeshKit& kit) {
     kit.Beam({0.35F, 0.6F, 1.3F}, {0.25F, 0.05F, 2.5F}, {0.09F, 0.09F}, kWood).MirrorX();
     kit.Box({0.2F, 0.28F, 0.2F}, props::kLamplight).At(0.7F, 1.3F, 1.3F).Glow();
     props::Barrel(kit).At(1.5F, 0, 0);
+    Trodden(kit, 1.9F);
 }
 
 void Well(MeshKit& kit) {
@@ -106,11 +96,26 @@ void Well(MeshKit& kit) {
             .At(-0.87F + 0.58F * float(i), 2.15F, 0);
     }
     props::Crate(kit, 0.6F).Rotate(Yaw(25)).At(1.45F, 0, 0.3F);
+    Trodden(kit, 1.6F);
 }
 
 }  // namespace
 
-const Mesh* FirePitMesh() { return MeshOf("camp/fire_pit", FirePit); }
+void LayFirePit(MeshKit& kit) {
+    props::Patch(kit, 0.75F, kCharcoal.Scaled(1.4F)).At(0, 0.05F, 0);
+    props::Patch(kit, 0.42F, kEmber, 7).At(0, 0.07F, 0).Glow();
+    for (int i = 0; i < 9; ++i) {
+        props::Pebble(kit, kit.Random(0.23F, 0.29F), kRockDark.Scaled(1.15F))
+            .Scale({1, 1.7F, 1})
+            .At(Polar(40 * float(i), 0.8F, 0.03F));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float turn = 72 * float(i) + kit.Random(-10, 10);
+        kit.Limb(Polar(turn, 0.58F, 0.1F), Polar(turn + 30, 0.08F, 0.55F), 0.1F, 0.07F, kBark)
+            .Gradient(kBark, kCharcoal);
+    }
+}
+
 const Mesh* FlameMesh() { return MeshOf("camp/flame", Flame); }
 const Mesh* CampSeatsMesh() { return MeshOf("camp/seats", CampSeats); }
 const Mesh* TentMesh() { return MeshOf("camp/tent", Tent); }

@@ -5,8 +5,8 @@
 // The things round the campfire. Each faces +z.
 namespace game::content {
 
-/// The ring of stones and the burning logs.
-const Mesh* FirePitMesh();
+/// The ring of stones and the burning logs, which are drawn as part of the camp's ground.
+void LayFirePit(MeshKit& kit);
 const Mesh* FlameMesh();
 /// Log seats and a lantern, laid out between the paths of the camp's ground.
 const Mesh* CampSeatsMesh();

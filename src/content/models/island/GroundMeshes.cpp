@@ -1,6 +1,7 @@
 #include "content/models/island/GroundMeshes.h"
 
 #include "content/models/Palette.h"
+#include "content/models/island/CampMeshes.h"
 #include "content/models/island/Hex.h"
 #include "content/models/island/Props.h"
 
@@ -163,6 +164,7 @@ void Camp(MeshKit& kit) {
     for (int i = 0; i < 3; ++i) Path(kit, -1.5F, 2.2F).Rotate(Yaw(180 + 120 * float(i)));
     props::Patch(kit, 2.5F, props::kDirt, 14).At(0, 2 * kPathHeight, 0);
     props::Patch(kit, 1.45F, props::kDirt.Scaled(0.9F), 10).At(0, 2.6F * kPathHeight, 0);
+    LayFirePit(kit);
 }
 
 void Stony(MeshKit& kit) {
@@ -204,10 +206,8 @@ void Heath(MeshKit& kit) {
     }
 }
 
-void Yard(MeshKit& kit) {
-    constexpr Vec3 kMiddle{0, kPathHeight, -1.6F};
-    Slab(kit, {kGrass, 18, 4, 2, 0, 1, [&](Vec3 spot) { return Distance(spot, kMiddle) < 3; }});
-    props::Patch(kit, 1.9F, props::kDirt.Scaled(0.96F), 11).At(kMiddle);
+void Meadow(MeshKit& kit) {
+    Slab(kit, {kGrass, 22, 4, 2, 0, 1, [](Vec3 spot) { return Distance(spot, Vec3{0, 0, -1.7F}) < 2.8F; }});
 }
 
 void Cover(MeshKit& kit) {
@@ -234,7 +234,7 @@ void Cover(MeshKit& kit) {
 
 const Mesh* GroundMesh(Ground ground) {
     switch (ground) {
-        case Ground::Meadow: return MeshOf("ground/meadow", [](MeshKit& kit) { Slab(kit, {kGrass, 24, 3, 2, 0, 1}); });
+        case Ground::Meadow: return MeshOf("ground/meadow", Meadow);
         case Ground::Flowers:
             return MeshOf("ground/flowers", [](MeshKit& kit) { Slab(kit, {Color::Hex(0x86BE52), 18, 8, 1}); });
         case Ground::Forest:
@@ -242,7 +242,6 @@ const Mesh* GroundMesh(Ground ground) {
         case Ground::Stony: return MeshOf("ground/stony", Stony);
         case Ground::Autumn: return MeshOf("ground/autumn", Autumn);
         case Ground::Heath: return MeshOf("ground/heath", Heath);
-        case Ground::Yard: return MeshOf("ground/yard", Yard);
         case Ground::Trail: return MeshOf("ground/trail", Trail);
         case Ground::TrailEnd: return MeshOf("ground/trail_end", TrailEnd);
         case Ground::Camp: return MeshOf("ground/camp", Camp);

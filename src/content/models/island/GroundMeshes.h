@@ -6,16 +6,15 @@ namespace game::content {
 
 /// How a tile's slab is dressed. They are few, since each is a draw call.
 enum class Ground {
-    Meadow,
+    Meadow,  // clear on its -z side, to carry a tent or the like
     Flowers,
     Forest,
     Stony,
     Autumn,    // golden grass under fallen leaves
     Heath,     // cool moss and heather
-    Yard,      // trodden on its -z side, to carry a tent or the like
     Trail,     // a path from side to side, along z
     TrailEnd,  // a path that comes in at -z and peters out
-    Camp,      // a clearing with paths to directions 0, 2 and 4
+    Camp,      // the fire pit, in a clearing with paths to directions 0, 2 and 4
     Bare,      // dressed only round the edge, to carry a landmark
 };
 

@@ -20,16 +20,15 @@ constexpr float kLightRange = 11;
 constexpr int kTextSpots = 6;
 
 const AnimationClip& FlameDance() {
-    static const AnimationClip clip =
-        AnimationClip("FlameDance", 1.4F, Wrap::Loop)
-            .Rotation("Flame", {{0, kZero}, {1.4F, {0, 360, 0}, Flow::Linear}})
-            .Scale("Flame", {{0, kOne},
-                             {0.2F, {0.9F, 1.2F, 0.9F}},
-                             {0.42F, {1.08F, 0.88F, 1.05F}},
-                             {0.6F, {0.95F, 1.1F, 0.95F}},
-                             {0.85F, {1.05F, 0.92F, 1.08F}},
-                             {1.1F, {0.88F, 1.25F, 0.9F}},
-                             {1.4F, kOne}});
+    static const AnimationClip clip = AnimationClip("FlameDance", 1.4F, Wrap::Loop)
+                                          .Rotation("Flame", {{0, kZero}, {1.4F, {0, 360, 0}, Flow::Linear}})
+                                          .Scale("Flame", {{0, kOne},
+                                                           {0.2F, {0.9F, 1.2F, 0.9F}},
+                                                           {0.42F, {1.08F, 0.88F, 1.05F}},
+                                                           {0.6F, {0.95F, 1.1F, 0.95F}},
+                                                           {0.85F, {1.05F, 0.92F, 1.08F}},
+                                                           {1.1F, {0.88F, 1.25F, 0.9F}},
+                                                           {1.4F, kOne}});
     return clip;
 }
 
@@ -38,15 +37,20 @@ const AnimationClip& Flicker() {
     static const AnimationClip clip =
         AnimationClip("Flicker", 1.9F, Wrap::Loop)
             .Value("", [](GameObject& lamp, float share) { lamp.Get<Light>()->range = kLightRange * share; },
-                   {{0, 1}, {0.2F, 1.04F}, {0.5F, 0.96F}, {0.7F, 1.02F}, {1, 0.97F}, {1.25F, 1.05F}, {1.6F, 0.98F}, {1.9F, 1}});
+                   {{0, 1},
+                    {0.2F, 1.04F},
+                    {0.5F, 0.96F},
+                    {0.7F, 1.02F},
+                    {1, 0.97F},
+                    {1.25F, 1.05F},
+                    {1.6F, 0.98F},
+                    {1.9F, 1}});
     return clip;
 }
 
 }  // namespace
 
 Fire AddFire(GameObject& parent) {
-    AddModel(parent, FirePitMesh(), kZero, ShadowMode::Off);
-
     GameObject& flames = parent.AddChild("Flames");
     flames.SetLocalPosition({0, 0.15F, 0});
     AddModel(flames, FlameMesh(), kZero, ShadowMode::Off).gameObject->name = "Flame";
@@ -76,8 +80,8 @@ void AddCampfire(GameObject& parent) {
 
     GameObject& ring = root.AddChild("Range");
     ring.SetLocalPosition({0, 0.07F, 0});
-    campfire.areaHighlight =
-        &ring.Add<SpriteRenderer>(SpriteShape::Ring, Vec2(2 * kInteractRadius), kWhite.WithAlpha(0.04F), Facing::Ground);
+    campfire.areaHighlight = &ring.Add<SpriteRenderer>(SpriteShape::Ring, Vec2(2 * kInteractRadius),
+                                                       kWhite.WithAlpha(0.04F), Facing::Ground);
     campfire.areaHighlight->thickness = 0.14F;
 
     campfire.resourceAdditionGroupInfo = &root.Add<ResourceAdditionGroupInfo>();

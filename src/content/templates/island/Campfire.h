@@ -13,7 +13,7 @@ struct Fire {
     Light* light;
 };
 
-/// Only the look of the campfire: its pit, flames and flickering light.
+/// Only the look of the campfire: its flames and flickering light. The pit is part of Ground::Camp.
 Fire AddFire(GameObject& parent);
 /// The run's campfire, at the parent's origin.
 void AddCampfire(GameObject& parent);

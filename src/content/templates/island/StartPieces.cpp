@@ -36,7 +36,7 @@ void PitchTent(const Tile& tile) { AddBlock(tile.Model(TentMesh(), kNear, 180), 
 
 MapChunk& PineCamp(GameObject& holder) {
     Piece piece(holder, "PineCamp", 11);
-    const auto ring = LayCamp(piece, {Ground::Yard, Ground::Heath, Ground::Stony});
+    const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Heath, Ground::Stony});
     ring[0].Tree(TreeKind::Pine, kNearLeft);
     ring[0].Tree(TreeKind::Fir, kFarRight);
     PitchTent(ring[1]);
@@ -55,7 +55,7 @@ MapChunk& PineCamp(GameObject& holder) {
 
 MapChunk& WagonCamp(GameObject& holder) {
     Piece piece(holder, "WagonCamp", 12);
-    const auto ring = LayCamp(piece, {Ground::Yard, Ground::Flowers, Ground::Autumn});
+    const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Flowers, Ground::Autumn});
     ring[0].Rock(kNearRight);
     ring[0].Tree(TreeKind::Birch, kFarLeft);
     AddBlock(ring[1].Model(WagonMesh(), kNear, 80), kZero, {1.8F, 2, 2.8F});
@@ -74,7 +74,7 @@ MapChunk& WagonCamp(GameObject& holder) {
 
 MapChunk& WellCamp(GameObject& holder) {
     Piece piece(holder, "WellCamp", 13);
-    const auto ring = LayCamp(piece, {Ground::Yard, Ground::Heath, Ground::Yard});
+    const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Heath, Ground::Meadow});
     ring[0].Tree(TreeKind::Oak, kFarLeft);
     ring[0].Rock(kFarRight);
     AddPost(ring[1].Model(WellMesh(), kNear, 20), kZero, 1, 1);
@@ -96,7 +96,7 @@ MapChunk& WellCamp(GameObject& holder) {
 // It is always placed at a yaw of 300, where tile 1 is at the top of the screen, 0 upper left and 2 upper right.
 MapChunk& AddTutorialPiece(GameObject& holder) {
     Piece piece(holder, "TutorialCamp", 10);
-    const auto ring = LayCamp(piece, {Ground::Yard, Ground::Flowers, Ground::Forest});
+    const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Flowers, Ground::Forest});
     ring[0].Tree(TreeKind::Pine, kNearLeft).tutorialResource = true;
     ring[0].Tree(TreeKind::Fir, kBack);
     PitchTent(ring[1]);
