@@ -249,9 +249,13 @@ void Explosion(GameObject& parent, float radius, Color color) {
                      .otherColor = deep,
                      .endColor = deep.Scaled(0.8F),
                      .mesh = FireballMesh()});
+    ParticleSystem& smoke = Delayed(Puff(parent, Paler(palette::kSmoke, 0.45F), 9, radius * 1.25F), 0.12F);
+    smoke.style.lifetime = {0.7F, 1.2F};
+    smoke.style.gravity = -0.9F;
+    smoke.style.radius = 0.5F * radius;
     // Streaks that outrun the fireball give it a jagged edge.
     Emitter(parent,
-            {.burst = 12,
+            {.burst = 16,
              .spread = 85,
              .speed = Between{7, 12} * radius,
              .lifetime = {0.18F, 0.28F},
@@ -265,11 +269,6 @@ void Explosion(GameObject& parent, float radius, Color color) {
              .stretch = 4.5F,
              .additive = 0.4F},
             {0, radius * 0.2F, 0});
-    ParticleSystem& smoke = Delayed(Puff(parent, Paler(palette::kSmoke, 0.45F), 9, radius * 1.25F), 0.12F);
-    smoke.style.lifetime = {0.7F, 1.2F};
-    smoke.style.gravity = -0.9F;
-    smoke.style.radius = 0.5F * radius;
-    Aim(Sparks(parent, color, 16, radius * 1.1F), kUp, 85);
     At(Flash(parent, color, radius * 2, 0.16F), {0, radius * 0.35F, 0});
     LightBurst(parent, color, radius * 4.5F, 0.4F);
 }
