@@ -38,7 +38,8 @@ TEST_F(RunRules, AHitSlowsTheWorldAndItRecoversEvenAfterALongFrameOrAPause) {
 TEST_F(RunRules, RewardsCompoundInPurchaseOrderAndSpendTheirPrice) {
     using enum UpgradeTypeEnum;
     using enum UpgradeSuffixEnum;
-    const BaseUpgrade flat{.price = {{ResourceType::wood, 3}}, .upgradeRewards = {{true, Exp_DynamiteDamage, Suffix_Damage, 5}}};
+    const BaseUpgrade flat{.price = {{ResourceType::wood, 3}},
+                           .upgradeRewards = {{true, Exp_DynamiteDamage, Suffix_Damage, 5}}};
     const BaseUpgrade half{.upgradeRewards = {{true, Exp_DynamiteDamage, Suffix_Percentage, 50}}};
     UpgradesManager& skills = *Run().skillsManager;
     Run().Wood->Add(7);

@@ -59,12 +59,13 @@ TEST(Saves, ProgressOnlyLastsOnceTheHarvestTutorialIsDone) {
         game.Reboot();
         const bool kept = profile == Profile::Starter;
         EXPECT_EQ(App::gameSaveData.collectedCoins, kept ? 70 : 0);
-        EXPECT_EQ(App::gameSaveData.GetGunStatCurrentUpgradeLevel("REVOLVER", GunStatName::GUN_STAT_DAMAGE), kept ? 2 : 0);
+        EXPECT_EQ(App::gameSaveData.GetGunStatCurrentUpgradeLevel("REVOLVER", GunStatName::GUN_STAT_DAMAGE),
+                  kept ? 2 : 0);
     }
 }
 
 TEST(Saves, TheSystemLanguageIsOnlyAskedUntilOneIsSaved) {
-    const std::pair<const char*, const char*> cases[] = {{"de-AT", "de"}, {"pt", "pt-BR"}, {"es-MX", "es-ES"},
+    const std::pair<const char*, const char*> cases[] = {{"de-AT", "de"},    {"pt", "pt-BR"}, {"es-MX", "es-ES"},
                                                          {"zh-HK", "zh-TW"}, {"zh", "zh-CN"}, {"it", "en"}};
     for (const auto& [system, expected] : cases) {
         Booted game({.systemLanguage = system});
@@ -91,7 +92,8 @@ TEST(Saves, LevelsAreClampedAndUnknownNamesKept) {
 
 TEST(Saves, AFieldOfTheWrongTypeTakesItsDefaultWhileTheRestLoads) {
     const std::string text = fmt::format(
-        R"({{"collectedCoins": "many", {}, "unlockedGuns": [3, "GATLING"], "unlockedDifficultyIndex": 2, "new": 1}})", kTutorialDone);
+        R"({{"collectedCoins": "many", {}, "unlockedGuns": [3, "GATLING"], "unlockedDifficultyIndex": 2, "new": 1}})",
+        kTutorialDone);
     Booted game("GameSaveData", text);
     EXPECT_EQ(App::gameSaveData.collectedCoins, 0);
     EXPECT_EQ(App::gameSaveData.unlockedGuns, std::vector<std::string>{"GATLING"});
@@ -128,8 +130,10 @@ TEST(Saves, AWriteThatFailsAtAnyStepLeavesAWholeSaveAndIsTriedAgain) {
         const char* linkTo;  // null puts a folder in the way
         bool saved;
     };
-    const Case cases[] = {{"open", ".tmp", nullptr, false}, {"write", ".tmp", "/dev/full", false},
-                          {"sync", ".tmp", "/dev/null", false}, {"backup", ".bak", nullptr, true}};
+    const Case cases[] = {{"open", ".tmp", nullptr, false},
+                          {"write", ".tmp", "/dev/full", false},
+                          {"sync", ".tmp", "/dev/null", false},
+                          {"backup", ".bak", nullptr, true}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.step);
         Booted game({.bootGame = false});

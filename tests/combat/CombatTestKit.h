@@ -1,17 +1,16 @@
 #pragma once
 
-
 #include "app/frame/GameObjectPool.h"
 #include "app/run/Game.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "support/Harness.h"
+#include "support/Purchases.h"
 #include "world/daynight/DayNightManager.h"
 #include "world/resources/CampfireBehaviour.h"
 #include "world/resources/Resource.h"
 #include "world/resources/ResourceBehaviour.h"
 #include "world/resources/ResourceDropBehaviour.h"
-#include "support/Purchases.h"
 
 namespace game::combat_test {
 

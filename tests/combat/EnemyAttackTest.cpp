@@ -17,8 +17,8 @@
 #include "combat/player/PlayerMovement.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Arena.h"
-#include "world/resources/Resource.h"
 #include "support/Purchases.h"
+#include "world/resources/Resource.h"
 
 namespace game {
 namespace {
@@ -40,9 +40,9 @@ protected:
         return game.RunUntil([&] { return enemy.ragdollBehaviour->CurrentState == state; }, longest);
     }
     void Grant(UpgradeTypeEnum unlock) const {
-GrantUpgrade(unlock);
-arena.player->CurrentHealth = arena.player->MaxHealth = kHearts;
-}
+        GrantUpgrade(unlock);
+        arena.player->CurrentHealth = arena.player->MaxHealth = kHearts;
+    }
     SmasherEnemyBehaviour& ChargingSmasher() {
         auto& enemy = static_cast<SmasherEnemyBehaviour&>(arena.Spawn(smasher, {2.8F, 0, 0}));
         game.Run(0.1F);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-
 #include "app/data/GunConfig.h"
 #include "app/frame/App.h"
 #include "app/run/Game.h"
 #include "app/run/Helper.h"
+#include "combat/CombatTestKit.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyMovement.h"
@@ -22,7 +22,6 @@
 #include "world/resources/ResourceEffects.h"
 #include "world/resources/StoneResourceBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
-#include "combat/CombatTestKit.h"
 
 namespace game {
 namespace {
@@ -36,8 +35,6 @@ enum GunIndex { kRevolver, kSawedOff, kGatling, kRifle, kPump, kCrossbow };
 /// The real night, with the waves held back, the nodes out of the way and enemies that stand still.
 class Range {
 public:
-    
-
     explicit Range(GunIndex chosen) : game({.gun = chosen}) {
         game.StartNight();
         run = Game::Current();
@@ -62,9 +59,11 @@ public:
         auto& enemy = *run->enemyManager->SpawnEnemyAt(EnemyKind{}, run->playerBehaviour->Position() + offset);
         enemy.enemyMovement->ForceStopNavigation();
         return Toughen(enemy);
-}
+    }
 
-    static void Set(UpgradeTypeEnum type, float value) { GrantUpgrade(type, value - Helper::GetUpgradesAdjustedValue(type)); }
+    static void Set(UpgradeTypeEnum type, float value) {
+        GrantUpgrade(type, value - Helper::GetUpgradesAdjustedValue(type));
+    }
 
     /// Holds the trigger until a shot leaves, and gives its bullets from left to right as (spread, damage).
     std::vector<std::pair<float, int>> Shoot() {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-
 #include "app/frame/App.h"
 #include "app/run/Game.h"
+#include "combat/CombatTestKit.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/guns/GunBehaviour.h"
@@ -32,7 +32,6 @@
 #include "world/resources/StoneResourceBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
 #include "world/tutorial/TutorialManager.h"
-#include "combat/CombatTestKit.h"
 
 namespace game {
 namespace {
@@ -46,8 +45,6 @@ PlayerItem Held() { return Hero().itemSwitcher->EquippedItem; }
 EnemyBehaviour& Spawn(Vec3 fromHero, EnemyKind kind = EnemyKind::shambler) {
     return Toughen(*TheGame().enemyManager->SpawnEnemyAt(kind, Hero().Position() + fromHero));
 }
-
-
 
 TEST(Player, IsTheChosenCharacterAndStandsUpBeforeItCanWalk) {
     Harness game({.character = 1});
@@ -267,7 +264,8 @@ TEST(Player, ReadsThePaintedGroundUnderfoot) {
     terrain.layerNames = {"muddy_grass", "Lava", "DrySAND"};
     terrain.alphaMapSize = 2;
     terrain.alphaMap = {1, 0, 0, 0.25F, 0, 0.75F, 0.5F, 0, 0.5F, 0, 0, 1};
-    const std::pair<Vec3, float> kSandAt[] = {{{11, 0, 1}, 0}, {{11.2F, 0, 0}, 0.75F}, {{10, 0, 2}, 0.5F}, {{99, 0, 99}, 1}};
+    const std::pair<Vec3, float> kSandAt[] = {
+        {{11, 0, 1}, 0}, {{11.2F, 0, 0}, 0.75F}, {{10, 0, 2}, 0.5F}, {{99, 0, 99}, 1}};
     for (const auto& [place, sand] : kSandAt) {
         const auto surfaces = TerrainSurfaceChecker::GetSurface(place, terrain);
         ASSERT_EQ(surfaces.size(), 2U);
@@ -343,7 +341,7 @@ TEST(Harvest, ANewPlayerCanHarvestNothingBeforeTheTutorialPointsAtIt) {
 class Rope : public testing::Test {
 protected:
     Rope() { StartDay(game); }
-ResourceDropBehaviour& Drop(Vec3 fromHero) { return DropLog(game, fromHero); }
+    ResourceDropBehaviour& Drop(Vec3 fromHero) { return DropLog(game, fromHero); }
     static bool Tied(const ResourceDropBehaviour& drop) {
         const bool drawn = !drop.gameObject->Get<LineRenderer>()->points.empty();
         EXPECT_EQ(drawn, drop.gameObject->Get<SpringJoint>() != nullptr);

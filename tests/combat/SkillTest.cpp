@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run/Game.h"
+#include "combat/CombatTestKit.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/RagdollBehaviour.h"
@@ -21,7 +22,6 @@
 #include "support/Arena.h"
 #include "support/Purchases.h"
 #include "world/daynight/DayNightManager.h"
-#include "combat/CombatTestKit.h"
 
 namespace game {
 namespace {
@@ -30,15 +30,11 @@ using namespace combat_test;
 
 enum Character { kSheriff, kLumberjack, kRanger, kDrifter, kLamplighter, kTinker, kAlchemist, kStormcaller };
 
-
-
 DayNightManager& Cycle() { return *Game::Current()->dayNightManager; }
 SpecialSkillBase* Skill() { return Game::Current()->specialSkillSpawner->specialSkill; }
 
 /// A held night, with enemies that stand still and outlast any hit.
 struct Night {
-    
-
     explicit Night(int character, int dayIndex = 0, Profile profile = Profile::Maxed)
         : game({.profile = profile, .character = character}), arena(StartedAt(dayIndex)) {
         arena.player->CurrentHealth = arena.player->MaxHealth = 1000;
@@ -52,7 +48,7 @@ struct Night {
     }
     EnemyBehaviour& Dummy(Vec3 offset, EnemyKind kind = EnemyKind::shambler) const {
         return Toughen(arena.SpawnStill(kind, offset));
-}
+    }
     /// Runs to the frame in which the recharge is spent or full.
     void RunToFiring() {
         Skill()->RechargeTimer = Skill()->RechargeDuration - Harness::kFrame / 2;
@@ -279,8 +275,8 @@ TEST_F(Dynamite, EachUpgradeChangesTheThrowOrTheBlast) {
 
 TEST_F(Dynamite, ThreeSticksFanOutFromLeftToRightAndDawnClearsTheirMarkers) {
     for (const char* id : {"explosive_dynamite", "explosive_triple_threat", "explosive_double_trouble"}) GrantSkill(id);
-Hero().gameObject->SetForward(kRight);
-ASSERT_TRUE(RunToThrow(11));
+    Hero().gameObject->SetForward(kRight);
+    ASSERT_TRUE(RunToThrow(11));
     night.game.Run(0.7F);
     const auto sticks = Flying<DynamiteBehaviour>();
     ASSERT_EQ(sticks.size(), 3U);

@@ -59,8 +59,10 @@ struct Night : Arena {
         game.Release(Control::MouseLeft);
         return times;
     }
-    int ManyShots() const { return kManyBullets / int(gun.Config->GetGunStat(GunStatName::GUN_STAT_BULLETS_PER_SHOT).baseValue); }
-/// Hurries through the shots, and waits for what they do.
+    int ManyShots() const {
+        return kManyBullets / int(gun.Config->GetGunStat(GunStatName::GUN_STAT_BULLETS_PER_SHOT).baseValue);
+    }
+    /// Hurries through the shots, and waits for what they do.
     void Riddle(EnemyBehaviour& target, int shots) const {
         gun.Target = &target;
         game.Run(0.3F);
@@ -72,7 +74,8 @@ struct Night : Arena {
     /// Two ranks, wide enough to catch the widest fan.
     float RiddleACrowd(int shots) {
         for (const float distance : {3.5F, 4.7F}) {
-            for (const int place : {0, -1, 1, -2, 2, -3, 3, -4, 4, -5, 5}) Dummy(Yaw(12.F * float(place)) * kRight * distance);
+            for (const int place : {0, -1, 1, -2, 2, -3, 3, -4, 4, -5, 5})
+                Dummy(Yaw(12.F * float(place)) * kRight * distance);
         }
         Riddle(*dummies.front(), shots);
         return DamageDealt();
@@ -235,8 +238,8 @@ float DamageOfAClip(Harness& game) {
 }
 
 float DamageToACrowd(Harness& game) {
-Night night(game);
-return night.RiddleACrowd(night.ManyShots());
+    Night night(game);
+    return night.RiddleACrowd(night.ManyShots());
 }
 
 float DamageToAFile(Harness& game) {

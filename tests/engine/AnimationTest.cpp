@@ -13,7 +13,9 @@ using namespace content;
 
 /// Holds both parts at that height.
 AnimationClip Level(float height, float seconds = 1, Wrap wrap = Wrap::Loop) {
-    return AnimationClip("Level", seconds, wrap).Position("Top", {{0, kUp * height}}).Position("Base", {{0, kUp * height}});
+    return AnimationClip("Level", seconds, wrap)
+        .Position("Top", {{0, kUp * height}})
+        .Position("Base", {{0, kUp * height}});
 }
 
 /// Lifts the top by 1 in a second.
@@ -64,7 +66,9 @@ TEST_F(Animation, ATriggeredStateStartsAtOnceFadesInRaisesItsLastEventAndEnds) {
     int entries = 0;
     AnimatorLayer& layer = controller.AddLayer();
     layer.State("Idle", Level(0)).To("Attack", {Triggered("Attack"), IsSet("Armed")}, 0.2F);
-    layer.State("Attack", Level(1, 0.5F, Wrap::Once).Raise(0.5F, "Done")).Then("Idle", 0).OnEnter([&](Animator&) { ++entries; });
+    layer.State("Attack", Level(1, 0.5F, Wrap::Once).Raise(0.5F, "Done")).Then("Idle", 0).OnEnter([&](Animator&) {
+        ++entries;
+    });
     Animator& animator = Start();
     animator.SetTrigger("Attack");
     game.Run(0.1F);
@@ -167,7 +171,8 @@ TEST_F(Animation, AClipPlayerEndsOnceChainsAndUndoesTheClipBefore) {
     float glow = 0;
     int ends = 0;
     const AnimationClip rise = Rise().Value("", [&](GameObject&, float value) { glow = value; }, {{0, 2}, {1, 4}});
-    const AnimationClip spin = AnimationClip("Spin", 1, Wrap::Loop).Rotation("Base", {{0, kZero}, {1, {0, 360, 0}, Flow::Linear}});
+    const AnimationClip spin =
+        AnimationClip("Spin", 1, Wrap::Loop).Rotation("Base", {{0, kZero}, {1, {0, 360, 0}, Flow::Linear}});
     auto& player = body.Add<ClipPlayer>();
     player.OnClipEnded.Subscribe(&body, [&] { ++ends; });
     player.Play(&rise, [&] { ADD_FAILURE() << "a stopped clip must not end"; });

@@ -75,7 +75,8 @@ TEST_F(View, BrainFollowsBlendsByPriorityAndShakes) {
 TEST_F(View, AnEffectPlaysWhereItIsPlacedStandsStillInAPauseAndSwitchesItselfOff) {
     GameObject& effect = root.AddChild("Effect", [](GameObject& built) {
         built.Add<OneShotEffect>();
-        built.AddChild("Stream").Add<ParticleSystem>(ParticleStyle{.burst = 5, .rate = 20, .duration = 0.5F, .lifetime = 1});
+        built.AddChild("Stream").Add<ParticleSystem>(
+            ParticleStyle{.burst = 5, .rate = 20, .duration = 0.5F, .lifetime = 1});
     });
     const auto& system = *effect.GetInChildren<ParticleSystem>();
     for (const float x : {3.F, -8.F}) {
@@ -123,7 +124,10 @@ TEST(Mesh, ASilhouetteLosesBevelsButKeepsItsSizeAndBones) {
 TEST(MeshKit, SolidsAreClosedAndFaceOutwards) {
     const std::vector<Vec2> concave{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const std::vector<std::pair<float, Function<void(MeshKit&)>>> volumes{
-        {6, [](MeshKit& kit) { kit.Box({1, 2, 3}, kWhite); }},
+        {6,
+         [](MeshKit& kit) {
+             kit.Box({1, 2, 3}, kWhite);
+         }},
         {1, [](MeshKit& kit) { kit.BevelBox(kOne, 0.02F, kWhite); }},
         {kPi / 3, [](MeshKit& kit) { kit.Cone(1, 1, kWhite, 64); }},
         {kPi * 4 / 3, [](MeshKit& kit) { kit.Blob(kOne, kWhite, 0, 3); }},
@@ -165,7 +169,8 @@ protected:
     static size_t ColorCount(const Picture& picture) {
         std::set<std::array<uint8_t, 3>> colors;
         for (size_t i = 0; i < picture.pixels.size(); i += 4) {
-            colors.insert({uint8_t(picture.pixels[i] / 16), uint8_t(picture.pixels[i + 1] / 16), uint8_t(picture.pixels[i + 2] / 16)});
+            colors.insert({uint8_t(picture.pixels[i] / 16), uint8_t(picture.pixels[i + 1] / 16),
+                           uint8_t(picture.pixels[i + 2] / 16)});
         }
         return colors.size();
     }

@@ -48,8 +48,10 @@ TEST_F(SdlDevicesTest, AGamepadIsPluggedInPlayedAndPulledOut) {
     EXPECT_EQ(input.LastDevice(), Device::Gamepad);
 
     // A trigger presses past the half and lets go only well before it.
-    for (const auto& [pull, down] : {std::pair{0.1F, false}, {0.45F, false}, {0.6F, true}, {0.45F, true}, {0.2F, false}, {1.F, true}}) {
-        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, Sint16((2 * pull - 1) * SDL_JOYSTICK_AXIS_MAX));
+    for (const auto& [pull, down] :
+         {std::pair{0.1F, false}, {0.45F, false}, {0.6F, true}, {0.45F, true}, {0.2F, false}, {1.F, true}}) {
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                                   Sint16((2 * pull - 1) * SDL_JOYSTICK_AXIS_MAX));
         Frame();
         EXPECT_EQ(input.IsDown(PadRightTrigger), down) << pull;
     }

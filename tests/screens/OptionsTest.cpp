@@ -47,7 +47,8 @@ struct Options : testing::Test {
 
 TEST_F(Options, GraphicsAreAppliedOnYesAndAtTheNextStart) {
     OpenFromPause();
-    Keys({PadSouth, PadUp, PadRight, PadDown, PadRight, PadDown, PadLeft, PadDown, PadRight, PadDown, PadDown, PadLeft, PadLeft, PadEast});
+    Keys({PadSouth, PadUp, PadRight, PadDown, PadRight, PadDown, PadLeft, PadDown, PadRight, PadDown, PadDown, PadLeft,
+          PadLeft, PadEast});
     ASSERT_TRUE(AreYouSureDialog::Showing());
     EXPECT_TRUE(Use<Screen>().fullScreen);
     Click(Page<AreYouSureDialog>().yesButton);
@@ -89,8 +90,12 @@ TEST_F(Options, AutoShotAndTheLanguageAreSavedAtOnce) {
 }
 
 TEST_F(Options, SavedValuesOutOfRangeReadAsTheDefaults) {
-    DataManager::SaveData(SettingsSaveData{.screenIndex = -3, .vsyncIndex = 9, .shadowQuality = 7, .antiAliasingIndex = 40,
-                                           .renderScale = 1e9F, .autoShot = -1});
+    DataManager::SaveData(SettingsSaveData{.screenIndex = -3,
+                                           .vsyncIndex = 9,
+                                           .shadowQuality = 7,
+                                           .antiAliasingIndex = 40,
+                                           .renderScale = 1e9F,
+                                           .autoShot = -1});
     harness.RunToPreRun();
     const Screen& screen = Use<Screen>();
     EXPECT_EQ(std::tuple(screen.fullScreen, screen.antiAliasing, screen.verticalSync, screen.renderScale),

@@ -166,7 +166,8 @@ void ExpectSoundBubble(const UpgradeDialog& tree, const SkillWidget& node) {
     const Bounds2 screen = tree.canvas->Rect().WorldBounds();
     EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
     EXPECT_FALSE(bubble.Grown(63).Contains(Vec2(node.Position())));
-    for (const Text* text : tree.gameObject->GetAllInChildren<Text>()) EXPECT_FALSE(text->Overflows()) << text->GetText();
+    for (const Text* text : tree.gameObject->GetAllInChildren<Text>())
+        EXPECT_FALSE(text->Overflows()) << text->GetText();
 }
 
 /// Visits every node that the direction keys lead to from the tab's button.
@@ -234,14 +235,13 @@ TEST(SkillCatalogue, FaultyDataIsRejected) {
     struct Fault {
         std::string_view find, replace, complaint;
     };
-    const Fault faults[] = {
-        {R"("upgradeRewards": [)", R"("upgradeRewards": [], "ignored": [)", "needs a reward"},
-        {"Exp_DynamiteUnlock", "Exp_DynamiteTwoSticks_Unlock", "three rewards"},
-        {R"("parents": [])", R"("parents": ["fire_tinder"])", "unknown parent"},
-        {R"("parents": [])", R"("parents": ["revolver_hair_trigger"])", "circular"},
-        {R"("gun": "gun/crossbow")", R"("ignored": 0)", "exactly one tree"},
-        {R"("id": "fire_tinder")", R"("id": "revolver_ricochet")", "has this id"},
-        {R"("column": -3)", R"("column": -2)", "lies on"}};
+    const Fault faults[] = {{R"("upgradeRewards": [)", R"("upgradeRewards": [], "ignored": [)", "needs a reward"},
+                            {"Exp_DynamiteUnlock", "Exp_DynamiteTwoSticks_Unlock", "three rewards"},
+                            {R"("parents": [])", R"("parents": ["fire_tinder"])", "unknown parent"},
+                            {R"("parents": [])", R"("parents": ["revolver_hair_trigger"])", "circular"},
+                            {R"("gun": "gun/crossbow")", R"("ignored": 0)", "exactly one tree"},
+                            {R"("id": "fire_tinder")", R"("id": "revolver_ricochet")", "has this id"},
+                            {R"("column": -3)", R"("column": -2)", "lies on"}};
     for (const Fault& fault : faults) {
         std::string text = original.str();
         text.replace(text.find(fault.find), fault.find.size(), fault.replace);

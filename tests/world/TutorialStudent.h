@@ -46,7 +46,10 @@ public:
             }
             if (touching) Touch(DeviceEvent::Kind::TouchMoved, kThumb + way * 100.F);
         } else {
-            for (const auto& [key, amount] : {std::pair{Control::KeyD, way.x}, {Control::KeyA, -way.x}, {Control::KeyW, way.y}, {Control::KeyS, -way.y}}) {
+            for (const auto& [key, amount] : {std::pair{Control::KeyD, way.x},
+                                              {Control::KeyA, -way.x},
+                                              {Control::KeyW, way.y},
+                                              {Control::KeyS, -way.y}}) {
                 amount > 0.38F ? game.Hold(key) : game.Release(key);
             }
         }

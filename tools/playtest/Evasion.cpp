@@ -33,20 +33,24 @@ std::vector<Threat> SeeThreats(const Game& run) {
     const PlayerBehaviour& player = *run.playerBehaviour;
     std::vector<Threat> threats;
     for (const EnemyBehaviour* enemy : run.enemyManager->aliveEnemies) {
-        if (enemy->DistanceToPlayer() > kSight || enemy->ragdollBehaviour->CurrentState != RagdollState::Standing) continue;
+        if (enemy->DistanceToPlayer() > kSight || enemy->ragdollBehaviour->CurrentState != RagdollState::Standing)
+            continue;
         const auto* fused = dynamic_cast<const FusedEnemyBehaviour*>(enemy);
         const bool still = fused && fused->explodeSequenceTriggered;
         threats.push_back({Flat(enemy->Position()), fused ? 2.6F : 1.7F, 1, still ? 0 : enemy->config->moveSpeed});
     }
     for (const auto* shot : run.bulletPool->gameObject->GetAllInChildren<EnemyProjectileBehaviour>()) {
-        if (shot->mainCollider->Enabled()) threats.push_back({Flat(shot->Position()), 1.1F, 2, 0, shot->Forward() * shot->bulletSpeed});
+        if (shot->mainCollider->Enabled())
+            threats.push_back({Flat(shot->Position()), 1.1F, 2, 0, shot->Forward() * shot->bulletSpeed});
     }
     for (const GameObject* effect : run.vfxPool->gameObject->Children()) {
         if (!effect->ActiveSelf()) continue;
         if (effect->Get<DamagePickup>()) threats.push_back({Flat(effect->Position()), 1.2F});
-        if (effect->Get<HealthPickup>() && player.CurrentHealth < player.MaxHealth) threats.push_back({Flat(effect->Position()), 0, -1});
+        if (effect->Get<HealthPickup>() && player.CurrentHealth < player.MaxHealth)
+            threats.push_back({Flat(effect->Position()), 0, -1});
         const auto* smash = effect->Get<LineAOEVisual>();
-        for (int along = 1; smash && !smash->particleSystemObject->ActiveSelf() && along <= int(kSmashLength); ++along) {
+        for (int along = 1; smash && !smash->particleSystemObject->ActiveSelf() && along <= int(kSmashLength);
+             ++along) {
             threats.push_back({Flat(effect->Position() + effect->Forward() * float(along)), 1.4F, 0.6F});
         }
     }
@@ -65,10 +69,12 @@ float CostOf(Vec3 heading, const Terrain& terrain, std::vector<Threat> threats) 
     Vec3 position = Flat(player.Position());
     float cost = 0;
     for (int step = 0; step < kSteps; ++step) {
-        if (terrain.Room(position + stride) > 0 && (step == 0 || terrain.Room(position + stride / 2.F) > 0)) position += stride;
+        if (terrain.Room(position + stride) > 0 && (step == 0 || terrain.Room(position + stride / 2.F) > 0))
+            position += stride;
         float now = 0.6F / (0.5F + terrain.Room(position));
         for (Threat& threat : threats) {
-            threat.position = MoveTowards(threat.position + threat.velocity * kStep, position, threat.chaseSpeed * kStep);
+            threat.position =
+                MoveTowards(threat.position + threat.velocity * kStep, position, threat.chaseSpeed * kStep);
             now += Danger(threat, Distance(threat.position, position));
         }
         cost += now * (1 - 0.1F * float(step));

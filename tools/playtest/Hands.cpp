@@ -10,9 +10,9 @@ using enum Control;
 
 constexpr int kStickFinger = 1;
 constexpr int kCollectFinger = 2;
-constexpr float kThumbReach = 100;   // pixels
-constexpr float kKeyLean = 0.38F;    // the sine of half of 45 degrees
-constexpr float kGlance = 0.1F;      // seconds for a screen to follow a press
+constexpr float kThumbReach = 100;  // pixels
+constexpr float kKeyLean = 0.38F;   // the sine of half of 45 degrees
+constexpr float kGlance = 0.1F;     // seconds for a screen to follow a press
 constexpr int kMostMoves = 40;
 
 /// The first move of the shortest way from the selection to the control.
@@ -44,7 +44,8 @@ void Hands::SetButton(Control button, bool down) {
 
 void Hands::SetFinger(int finger, bool down, Vec2 pixels) {
     if (std::exchange(fingers[finger], down) == down) return;
-    game.Push({.kind = down ? DeviceEvent::Kind::TouchDown : DeviceEvent::Kind::TouchUp, .value = pixels, .finger = finger});
+    game.Push(
+        {.kind = down ? DeviceEvent::Kind::TouchDown : DeviceEvent::Kind::TouchUp, .value = pixels, .finger = finger});
 }
 
 void Hands::Steer(Vec3 direction) {
@@ -54,7 +55,9 @@ void Hands::Steer(Vec3 direction) {
     } else if (device == Device::Touch) {
         const Vec2 thumb = Use<Screen>().size * Vec2{0.25F, 0.35F};
         SetFinger(kStickFinger, !IsZero(way), thumb);
-        if (!IsZero(way)) game.Push({.kind = DeviceEvent::Kind::TouchMoved, .value = thumb + way * kThumbReach, .finger = kStickFinger});
+        if (!IsZero(way))
+            game.Push(
+                {.kind = DeviceEvent::Kind::TouchMoved, .value = thumb + way * kThumbReach, .finger = kStickFinger});
     } else {
         SetButton(KeyD, way.x > kKeyLean);
         SetButton(KeyA, way.x < -kKeyLean);
@@ -65,7 +68,8 @@ void Hands::Steer(Vec3 direction) {
 
 void Hands::HoldCollect(bool held) {
     if (device == Device::Touch) {
-        if (held || fingers[kCollectFinger]) SetFinger(kCollectFinger, held, Harness::ScreenPoint(*Harness::Root().Find("CollectButton")));
+        if (held || fingers[kCollectFinger])
+            SetFinger(kCollectFinger, held, Harness::ScreenPoint(*Harness::Root().Find("CollectButton")));
     } else {
         SetButton(device == Device::Gamepad ? PadSouth : KeySpace, held);
     }

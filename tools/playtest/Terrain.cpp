@@ -53,7 +53,8 @@ void Terrain::Survey() {
     for (const int way : {1, -1}) {
         for (int i = 0; i < int(room.size()); ++i) {
             const int cell = way > 0 ? i : int(room.size()) - 1 - i;
-            if (room[cell] > 0) room[cell] = std::min({room[cell], room[cell - way] + kCell, room[cell - way * kAcross] + kCell});
+            if (room[cell] > 0)
+                room[cell] = std::min({room[cell], room[cell - way] + kCell, room[cell - way * kAcross] + kCell});
         }
     }
 }

@@ -36,7 +36,8 @@ void ShootStrips(Studio& studio, const std::string& name, const std::vector<Stri
         const float z = (float(strips.size() - 1) / 2 - float(row)) * cell * 2.5F;
         for (int frame = 0; frame < kFrames; ++frame) {
             const float seconds = strips[row].seconds * float(frame) / (kFrames - 1);
-            Statue(strips[row].kind, {(float(frame) - float(kFrames - 1) / 2) * cell, 0, z}, 115, strips[row].clip, seconds);
+            Statue(strips[row].kind, {(float(frame) - float(kFrames - 1) / 2) * cell, 0, z}, 115, strips[row].clip,
+                   seconds);
         }
     }
     studio.Look(kUp * cell * 0.4F, cell * 55, 28, 0, 6);

@@ -22,7 +22,8 @@ Harness& Surrounded(Studio& studio, int character, Profile profile) {
     arena.MovePlayer(kRight * 5.F);
     game.Run(4);
     for (int i = 0; i < 8; ++i) {
-        EnemyBehaviour& enemy = arena.SpawnStill(EnemyKind::shambler, kRight * 5.F + Yaw(float(90 + i * 47)) * kForward * float(i == 0 ? 3 : 4 + i % 2));
+        EnemyBehaviour& enemy = arena.SpawnStill(
+            EnemyKind::shambler, kRight * 5.F + Yaw(float(90 + i * 47)) * kForward * float(i == 0 ? 3 : 4 + i % 2));
         enemy.CurrentHealth = enemy.MaxHealth = 500;
     }
     game.Run(1);
@@ -34,8 +35,14 @@ SHOTS(special) {
         const char* name;
         float afterFiring;
     };
-    constexpr std::array<Moment, 8> kMoments{{{"bullet_circle", 0.13F}, {"throwing_axes", 0.8F}, {"arrow_rain", 0.5F}, {"boomerang", 0.45F},
-                                              {"light_radiation", 0.2F}, {"floating_gun", 0.06F}, {"orbs", 0.5F}, {"lightning", 2.13F}}};
+    constexpr std::array<Moment, 8> kMoments{{{"bullet_circle", 0.13F},
+                                              {"throwing_axes", 0.8F},
+                                              {"arrow_rain", 0.5F},
+                                              {"boomerang", 0.45F},
+                                              {"light_radiation", 0.2F},
+                                              {"floating_gun", 0.06F},
+                                              {"orbs", 0.5F},
+                                              {"lightning", 2.13F}}};
     for (size_t i = 0; i < kMoments.size(); ++i) {
         Harness& game = Surrounded(studio, int(i), Profile::Maxed);
         SpecialSkillBase& skill = *Game::Current()->specialSkillSpawner->specialSkill;

@@ -133,9 +133,8 @@ void Studio::ModelSheet(const std::string& name, const std::vector<Template>& mo
 void Studio::MeshSheet(const std::string& name, std::string_view meshPrefix, float yaw) {
     Stage();
     std::vector<std::string> names = Assets<Mesh>::Names();
-    std::erase_if(names, [&](const std::string& each) {
-        return !each.starts_with(meshPrefix) || each.starts_with("studio/");
-    });
+    std::erase_if(
+        names, [&](const std::string& each) { return !each.starts_with(meshPrefix) || each.starts_with("studio/"); });
     for (size_t first = 0; first < names.size(); first += kMeshesOnPage) {
         std::vector<Template> models;
         for (size_t i = first; i < std::min(first + kMeshesOnPage, names.size()); ++i) {

@@ -45,7 +45,8 @@ void TakePictures(const Request& request) {
     Renderer renderer(*window);
 
     std::vector<Studio::Series> chosen = Studio::AllSeries();
-    std::erase_if(chosen, [&](const auto& series) { return std::string(series.name).find(request.filter) == std::string::npos; });
+    std::erase_if(
+        chosen, [&](const auto& series) { return std::string(series.name).find(request.filter) == std::string::npos; });
     std::ranges::sort(chosen, {}, [](const auto& series) { return std::string_view(series.name); });
     if (chosen.empty()) Fail("no series has that in its name");
     for (const Studio::Series& series : chosen) {

@@ -25,7 +25,9 @@ public:
     std::span<const UpgradeReward> GetPurchasedRewards(UpgradeTypeEnum upgradeType) const;
     bool IsPurchased(const BaseUpgrade& stat) const;
     /// The first tracker of the skill's class. All skills are of one class, so that is the catalogue's first.
-    const UpgradesTracker* GetUpgrade(const BaseUpgrade& /*stat*/) const { return allSkills.empty() ? nullptr : &allSkills.front(); }
+    const UpgradesTracker* GetUpgrade(const BaseUpgrade& /*stat*/) const {
+        return allSkills.empty() ? nullptr : &allSkills.front();
+    }
 
     std::vector<UpgradesTracker> allSkills;
     Event<const BaseUpgrade&> OnSkillPurchased;

@@ -1,9 +1,9 @@
 #include "combat/enemies/EnemyAnimationController.h"
 
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/MaterialFlash.h"
 #include "combat/enemies/RagdollBehaviour.h"
-#include "combat/RunAccess.h"
 #include "combat/enemies/kinds/SmasherEnemyBehaviour.h"
 #include "engine/animation/Animator.h"
 

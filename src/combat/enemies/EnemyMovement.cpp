@@ -2,9 +2,9 @@
 
 #include "app/frame/Constants.h"
 #include "app/run/DifficultyManager.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/RagdollBehaviour.h"
-#include "combat/RunAccess.h"
 #include "combat/enemies/effects/EnemyStatusVFX.h"
 #include "combat/player/PlayerMovement.h"
 #include "engine/animation/Animator.h"

@@ -1,9 +1,9 @@
 #include "combat/enemies/RagdollBehaviour.h"
 
 #include "app/frame/Constants.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyVisibilityHandler.h"
-#include "combat/RunAccess.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"

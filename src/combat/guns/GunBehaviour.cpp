@@ -5,12 +5,12 @@
 #include "app/frame/Async.h"
 #include "app/input/InputManager.h"
 #include "app/upgrades/UpgradesManager.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunPrefab.h"
 #include "combat/player/AnimationEventsListener.h"
 #include "combat/player/PlayerItemSwitcher.h"
 #include "screens/prerun/GamePrepareDialog.h"
-#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -22,8 +22,6 @@ constexpr float kShotCooldown = 2;  // counted down at the fire rate
 constexpr float kOpeningHaste = 1.5F;
 constexpr int kOpeningBullets = 2;
 constexpr float kPauseAfterReload = 0.1F;
-
-
 
 bool GunHeld() { return run::Player().itemSwitcher->EquippedItem == PlayerItem::Gun; }
 
@@ -49,7 +47,7 @@ void GunBehaviour::OnCreate() {
         run::Player().eventsListener->OnItemEquipEvent.Subscribe(this, &GunBehaviour::OnItemEquip);
         run::Player().itemSwitcher->OnNoItemsEquipped.Subscribe(this, &GunBehaviour::OnItemEquip);
         game->dayNightManager->OnNightToDayTransitionStarted.Subscribe(this,
-                                                                      &GunBehaviour::OnNightToDayTransitionStarted);
+                                                                       &GunBehaviour::OnNightToDayTransitionStarted);
     });
 }
 
@@ -99,8 +97,8 @@ void GunBehaviour::ProcessReloading() {
 void GunBehaviour::ProcessShooting() {
     if (!App::Paused() && WantsToShoot() && CanShoot()) Shoot();
     if (shootCooldownTimer <= 0) return;
-    const bool hasty = CurrentClipSize > MaxClipSize - kOpeningBullets &&
-                       run::Bought(Gun_FirstTwoBulletsShootsFasterUnlock);
+    const bool hasty =
+        CurrentClipSize > MaxClipSize - kOpeningBullets && run::Bought(Gun_FirstTwoBulletsShootsFasterUnlock);
     shootCooldownTimer -= Time::Delta() * fireRate * (hasty ? kOpeningHaste : 1);
 }
 

@@ -1,19 +1,18 @@
 #include "combat/guns/GunModels.h"
 
 #include "app/frame/Async.h"
+#include "combat/RunAccess.h"
 #include "combat/guns/GunBehaviour.h"
 #include "combat/guns/GunEffects.h"
 #include "combat/guns/Projectiles.h"
 #include "combat/player/PlayerArmsRigBehaviour.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
 
 using enum UpgradeTypeEnum;
-
 
 // A spread is how far a shot goes to the right for each unit forwards.
 constexpr int kRevolverShells = 4;
@@ -147,14 +146,18 @@ void GatlingGun::RefreshGlow() const {
     barrelHeatRight->SetEmissionRate(rate);
 }
 
-void HuntingRifle::CreateMuzzleFlash(const GameObject& targetTransform) { Flash<PistolMuzzleFlashVFX>(targetTransform); }
+void HuntingRifle::CreateMuzzleFlash(const GameObject& targetTransform) {
+    Flash<PistolMuzzleFlashVFX>(targetTransform);
+}
 
 void HuntingRifle::LaunchBullet() {
     GunPrefab::LaunchBullet();
     Fire(Bullet<HuntingRifleProjectile>(), Muzzle(), GetBulletForwardTargetDirection(), damage);
 }
 
-void PumpShotgun::CreateMuzzleFlash(const GameObject& targetTransform) { Flash<ShotgunMuzzleFlashVFX>(targetTransform); }
+void PumpShotgun::CreateMuzzleFlash(const GameObject& targetTransform) {
+    Flash<ShotgunMuzzleFlashVFX>(targetTransform);
+}
 
 void PumpShotgun::LaunchBullet() {
     GunPrefab::LaunchBullet();
@@ -184,7 +187,9 @@ void PumpShotgun::OnFrame() {
     if (gunBehaviour) run::Player().armsRig->leftHandAimTarget->SetPosition(hadPosition->Position());
 }
 
-void CrossbowGun::CreateMuzzleFlash(const GameObject& targetTransform) { Flash<CrossbowMuzzleFlashVFX>(targetTransform); }
+void CrossbowGun::CreateMuzzleFlash(const GameObject& targetTransform) {
+    Flash<CrossbowMuzzleFlashVFX>(targetTransform);
+}
 
 void CrossbowGun::LaunchBullet() {
     GunPrefab::LaunchBullet();

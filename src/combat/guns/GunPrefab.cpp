@@ -2,6 +2,7 @@
 
 #include "app/data/GunConfig.h"
 #include "app/input/InputManager.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/RagdollBehaviour.h"
 #include "combat/guns/GunBehaviour.h"
@@ -9,7 +10,6 @@
 #include "combat/player/AnimationEventsListener.h"
 #include "combat/player/PlayerLookPoint.h"
 #include "engine/particles/ParticleSystem.h"
-#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -24,8 +24,7 @@ void GunPrefab::Init(GunBehaviour& owner) {
     owner.OnShoot.Subscribe(this, &GunPrefab::OnShoot);
     owner.OnReloadStart.Subscribe(this, &GunPrefab::OnReloadStart);
     owner.OnReloadEnd.Subscribe(this, &GunPrefab::OnReloaded);
-    run::Player().eventsListener->OnItemEquipEvent.Subscribe(this,
-                                                                                 [this] { CurrentHeatNormalized = 0; });
+    run::Player().eventsListener->OnItemEquipEvent.Subscribe(this, [this] { CurrentHeatNormalized = 0; });
 }
 
 Vec3 GunPrefab::GetBulletForwardTargetDirection() const {
@@ -56,7 +55,8 @@ void GunPrefab::OnFrame() {
         heatUpTimer += kSpinUpRate * Time::Delta();
     }
     canDecreaseHeatTimer -= Time::Delta();
-    if (CanDecreaseHeat()) CurrentHeatNormalized = MoveTowards(CurrentHeatNormalized, 0, heatDecreaseRate * Time::Delta());
+    if (CanDecreaseHeat())
+        CurrentHeatNormalized = MoveTowards(CurrentHeatNormalized, 0, heatDecreaseRate * Time::Delta());
     if (maxSmokeParticles != 0) {
         smokePs->SetEmissionRate(CanDecreaseHeat() ? std::floor(CurrentHeatNormalized * float(maxSmokeParticles)) : 0);
     }

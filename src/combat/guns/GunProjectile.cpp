@@ -1,12 +1,12 @@
 #include "combat/guns/GunProjectile.h"
 
 #include "app/frame/Constants.h"
+#include "combat/Impacts.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunEffects.h"
 #include "engine/physics/Collider.h"
 #include "world/resources/WoodResourceBehaviour.h"
-#include "combat/Impacts.h"
-#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -20,8 +20,6 @@ constexpr float kLinger = 0.2F;
 constexpr float kSplitAngle = 25;
 
 constexpr size_t kHitRoom = 16;
-
-
 
 bool RollOnHit(const EnemyBehaviour& enemy, UpgradeTypeEnum unlock, UpgradeTypeEnum chance) {
     return run::Bought(unlock) && enemy.Alive() && run::Roll(chance);
@@ -83,9 +81,7 @@ void GunProjectile::OnImpactEnemy(EnemyBehaviour& enemy) {
     RollBurnAndFrost(enemy);
 }
 
-void GunProjectile::OnImpactWoodResource(WoodResourceBehaviour& tree) {
-    ShowTreeHit(*gameObject, &tree);
-}
+void GunProjectile::OnImpactWoodResource(WoodResourceBehaviour& tree) { ShowTreeHit(*gameObject, &tree); }
 
 void GunProjectile::OnImpactStonedResource() {
     ShowRockHit(*gameObject);
@@ -100,8 +96,7 @@ void GunProjectile::OnImpactGround() {
 void GunProjectile::LifetimeOver() { EndLife(kLinger); }
 
 int GunProjectile::GetPenetrationPenalty(int enemiesPassed) {
-    const float each = run::Stat(Gun_OnBulletHitDamageReductionPenalty) *
-                       run::Stat(Gun_BulletDamage) / 100;
+    const float each = run::Stat(Gun_OnBulletHitDamageReductionPenalty) * run::Stat(Gun_BulletDamage) / 100;
     float penalty = 0;
     for (int i = 0; i < enemiesPassed; ++i) penalty += each;
     return FloorToInt(penalty);

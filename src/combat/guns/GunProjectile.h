@@ -11,8 +11,6 @@ class EnemyBehaviour;
 class GunProjectile;
 class WoodResourceBehaviour;
 
-
-
 /// On a projectile's trigger child: sorts what it touches by layer.
 class ProjectileCollider : public Component {
 public:

@@ -1,21 +1,19 @@
 #include "combat/guns/Projectiles.h"
 
-
 #include "app/frame/Async.h"
+#include "combat/Impacts.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/guns/GunEffects.h"
 #include "engine/particles/ParticleSystem.h"
-#include "combat/Impacts.h"
-#include "combat/RunAccess.h"
 #include "engine/physics/Physics.h"
 
 namespace game {
 namespace {
 
 using enum UpgradeTypeEnum;
-
 
 constexpr int kBounceAngle = 60;
 constexpr float kBulletSplitLead = 0.2F;
@@ -39,8 +37,6 @@ template <class Projectile>
 GunProjectile& Take() {
     return run::Bullets().Take<Projectile>();
 }
-
-
 
 float DamageAfter(int enemiesPassed) {
     return run::Stat(Gun_BulletDamage) - float(GunProjectile::GetPenetrationPenalty(enemiesPassed));

@@ -5,7 +5,8 @@
 namespace game {
 
 void AnimationEventsListener::OnCreate() {
-    if (auto* animator = gameObject->Get<Animator>()) animator->OnClipEvent.Subscribe(this, &AnimationEventsListener::Relay);
+    if (auto* animator = gameObject->Get<Animator>())
+        animator->OnClipEvent.Subscribe(this, &AnimationEventsListener::Relay);
 }
 
 void AnimationEventsListener::Relay(NameId clipEvent) {

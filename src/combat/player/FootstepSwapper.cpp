@@ -1,12 +1,12 @@
 #include "combat/player/FootstepSwapper.h"
 
 #include "app/frame/Constants.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/AnimationEventsListener.h"
 #include "combat/player/PlayerMovement.h"
 #include "engine/physics/Physics.h"
-#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -69,7 +69,8 @@ void FootstepSwapper::PlaySurfaceSound() const {
 SurfaceFootstep FootstepSwapper::GetCurrentSurface() const {
     const std::optional<RayHit> hit = GroundUnder(Position());
     if (const Terrain* terrain = hit ? hit->collider->gameObject->Get<Terrain>() : nullptr) {
-        for (const auto& [surface, strength] : TerrainSurfaceChecker::GetSurface(Position(), *terrain)) PlayStep(surface, strength);
+        for (const auto& [surface, strength] : TerrainSurfaceChecker::GetSurface(Position(), *terrain))
+            PlayStep(surface, strength);
     }
     return SurfaceFootstep::Undefined;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/frame/GameObjectPool.h"
 #include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
 #include "combat/player/TerrainSurfaceChecker.h"
 
 namespace game {
-
-
 
 /// Footstep sounds and frost footprints. It sits beside the character's AnimationEventsListener.
 class FootstepSwapper : public Component {

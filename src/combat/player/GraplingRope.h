@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/frame/GameObjectPool.h"
 #include "app/Prelude.h"
+#include "app/frame/GameObjectPool.h"
 #include "engine/animation/Curve.h"
 
 namespace engine {

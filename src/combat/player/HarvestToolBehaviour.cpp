@@ -2,6 +2,7 @@
 
 #include "app/frame/Constants.h"
 #include "app/upgrades/UpgradesManager.h"
+#include "combat/RunAccess.h"
 #include "combat/player/AnimationEventsListener.h"
 #include "combat/player/PlayerItemSwitcher.h"
 #include "combat/player/PlayerMovement.h"
@@ -12,15 +13,12 @@
 #include "world/resources/StoneResourceBehaviour.h"
 #include "world/resources/WoodResourceBehaviour.h"
 #include "world/tutorial/TutorialManager.h"
-#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
 constexpr float kSearchInterval = 0.1F;
 constexpr float kSlideRate = 4;  // the share of the way that a second would cover
 constexpr float kFacingRate = 2;
-
-
 
 bool IsTree(const ResourceBehaviour* node) { return dynamic_cast<const WoodResourceBehaviour*>(node) != nullptr; }
 }  // namespace
@@ -95,8 +93,7 @@ void HarvestToolBehaviour::SetTarget(ResourceBehaviour* node) {
 
 void HarvestToolBehaviour::TakeWorkingPlace() const {
     const PlayerBehaviour& player = run::Player();
-    const bool working =
-        Target && run::IsDay() && IsZero(player.playerMovement->CurrentMoveDirection);
+    const bool working = Target && run::IsDay() && IsZero(player.playerMovement->CurrentMoveDirection);
     player.characterController->SetEnabled(!working);
     if (!working) return;
     player.rb->SetVelocity(kZero);

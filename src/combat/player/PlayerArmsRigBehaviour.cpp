@@ -22,7 +22,8 @@ void PlayerArmsRigBehaviour::OnCreate() {
     aimRig = gameObject->GetInChildren<AimRig>();
     animator = gameObject->GetInChildren<Animator>();
     playerBehaviour = gameObject->Get<PlayerBehaviour>();
-    Scene::Ready(this, [this] { Game::Current()->OnGameStarted.Subscribe(this, &PlayerArmsRigBehaviour::OnGameStarted); });
+    Scene::Ready(this,
+                 [this] { Game::Current()->OnGameStarted.Subscribe(this, &PlayerArmsRigBehaviour::OnGameStarted); });
 }
 
 void PlayerArmsRigBehaviour::OnGameStarted() {

@@ -48,8 +48,8 @@ void PlayerBehaviour::Init(const CharacterConfig* character) {
         if (auto* page = FindInScene<GamePrepareCharacterSelection>(Search::IncludeInactive)) {
             page->OnCharacterSelected.Subscribe(this, &PlayerBehaviour::OnCharacterSelected);
         }
-        Game::Current()->dayNightManager->OnDayToNightTransitionStarted.Subscribe(this,
-                                                                                  &PlayerBehaviour::ReleaseAllMaterials);
+        Game::Current()->dayNightManager->OnDayToNightTransitionStarted.Subscribe(
+            this, &PlayerBehaviour::ReleaseAllMaterials);
     });
     materialFlash = gameObject->GetInChildren<MaterialFlash>();
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/run/Destructable.h"
 #include "app/Prelude.h"
+#include "app/run/Destructable.h"
 
 namespace engine {
 class CharacterController;

@@ -50,7 +50,8 @@ void PlayerBehaviour::ReleaseDistantMaterials() {
 
 ResourceDropBehaviour* PlayerBehaviour::ClosestGrappableDrop() const {
     std::vector<Collider*> found;
-    Physics::OverlapSphere(Position(), Constants::MAX_RESOURCE_GRAPPLE_DIST, found, MaskOf(Constants::PICKABLE_MATERIAL));
+    Physics::OverlapSphere(Position(), Constants::MAX_RESOURCE_GRAPPLE_DIST, found,
+                           MaskOf(Constants::PICKABLE_MATERIAL));
     ResourceDropBehaviour* closest = nullptr;
     for (const Collider* collider : found) {
         auto* drop = collider->gameObject->Get<ResourceDropBehaviour>();

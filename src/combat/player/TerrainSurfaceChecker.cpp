@@ -17,7 +17,8 @@ SurfaceFootstep SurfaceOf(std::string_view layerName) {
 
 }  // namespace
 
-std::vector<TerrainSurfaceChecker::SurfaceStrength> TerrainSurfaceChecker::GetSurface(Vec3 position, const Terrain& terrain) {
+std::vector<TerrainSurfaceChecker::SurfaceStrength> TerrainSurfaceChecker::GetSurface(Vec3 position,
+                                                                                      const Terrain& terrain) {
     const Vec3 local = position - terrain.Position();
     const auto cell = [cells = terrain.alphaMapSize](float share) {
         return size_t(std::clamp(RoundToInt(share * float(cells)), 0, cells - 1));

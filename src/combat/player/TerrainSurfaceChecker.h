@@ -9,7 +9,8 @@
 namespace game {
 
 /// Each name is a parameter of the footstep sound.
-NAMED_ENUM(SurfaceFootstep, Grass, Leaves, Mud, Sand, Gravel, WaterPuddle, WaterDeep, Snow, Blood, TileFloor, WoodFloor, Stone, Undefined)
+NAMED_ENUM(SurfaceFootstep, Grass, Leaves, Mud, Sand, Gravel, WaterPuddle, WaterDeep, Snow, Blood, TileFloor, WoodFloor,
+           Stone, Undefined)
 
 /// Ground that is painted in layers. It reaches from its object's position along +x and +z.
 /// The island is made of plain meshes and has none.

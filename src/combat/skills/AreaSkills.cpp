@@ -1,8 +1,8 @@
 #include "combat/skills/AreaSkills.h"
 
 #include "app/frame/Async.h"
-#include "combat/enemies/EnemyLife.h"
 #include "combat/RunAccess.h"
+#include "combat/enemies/EnemyLife.h"
 
 namespace game {
 namespace {

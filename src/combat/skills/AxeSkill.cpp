@@ -2,14 +2,14 @@
 
 #include "app/frame/Async.h"
 #include "app/frame/Constants.h"
+#include "combat/Impacts.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunEffects.h"
-#include "combat/RunAccess.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/resources/WoodResourceBehaviour.h"
-#include "combat/Impacts.h"
-#include "engine/physics/Physics.h"
 
 namespace game {
 namespace {
@@ -23,8 +23,6 @@ constexpr float kSpin = 800;         // degrees a second
 constexpr float kLingerTime = 0.3F;  // for the trail to fade
 constexpr int kDamage = 10;
 constexpr int kDamageStep = 2;
-
-
 
 }  // namespace
 
@@ -74,8 +72,6 @@ void ThrowingAxeProjectile::HitEnemy(const Collider& body) const {
     ShowBlood(*enemy, Position());
     Sounds().throwingAxeImpact.Play3D(Position());
 }
-
-
 
 Routine ThrowingAxeProjectile::EndLife() {
     meshRenderer->SetEnabled(false);

@@ -1,8 +1,8 @@
 #include "combat/skills/BoomerangSkill.h"
 
 #include "app/frame/Constants.h"
-#include "combat/enemies/EnemyBehaviour.h"
 #include "combat/RunAccess.h"
+#include "combat/enemies/EnemyBehaviour.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -36,7 +36,8 @@ void BoomerangProjectile::OnEnable() {
     targetReached = target == nullptr;  // with nothing to fly at, it comes straight back
     if (!target) return;
     const Vec3 thrower = run::Player().Position();
-    TweenPosition(*gameObject, thrower + kUp * kFlightHeight + Direction(thrower, target->Position()) * kReach, kOutwardTime)
+    TweenPosition(*gameObject, thrower + kUp * kFlightHeight + Direction(thrower, target->Position()) * kReach,
+                  kOutwardTime)
         .SetEase(Ease::OutSine)
         .OnComplete([this] { targetReached = true; });
     Sounds().boomerangThrow.Play3D(Position());
@@ -56,7 +57,8 @@ void BoomerangProjectile::OnTriggerEnter(Collider& other) {
         return;
     }
     auto* enemy = other.gameObject->GetInParents<EnemyBehaviour>();
-    if (!enemy || std::ranges::any_of(hitEnemies, [enemy](const HitEnemies& hit) { return hit.enemy == enemy; })) return;
+    if (!enemy || std::ranges::any_of(hitEnemies, [enemy](const HitEnemies& hit) { return hit.enemy == enemy; }))
+        return;
     hitEnemies.push_back({kHitInterval, enemy});
     enemy->TakeDefaultDamage(run::NightIndex() + kDamage);
     Sounds().boomerangImpact.Play3D(Position());

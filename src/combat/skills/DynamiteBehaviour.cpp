@@ -2,11 +2,11 @@
 
 #include "app/camera/CameraRigManager.h"
 #include "app/frame/Async.h"
+#include "combat/Blast.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/skills/DamageAreaProjector.h"
-#include "combat/RunAccess.h"
 #include "engine/physics/RigidBody.h"
-#include "combat/Blast.h"
 
 namespace game {
 namespace {
@@ -23,14 +23,13 @@ float TreeSway(float distance) { return std::clamp(12 / std::sqrt(distance), 1.F
 
 void TryIgnite(EnemyBehaviour& enemy) {
     using enum UpgradeTypeEnum;
-    if (run::Bought(Exp_DynamiteSetEnemyOnFireUnlock) && run::Roll(Exp_DynamiteChanceToSetEnemyOnFire)) enemy.SetOnFire();
+    if (run::Bought(Exp_DynamiteSetEnemyOnFireUnlock) && run::Roll(Exp_DynamiteChanceToSetEnemyOnFire))
+        enemy.SetOnFire();
 }
 
 }  // namespace
 
-float DynamiteBehaviour::blastRadius() {
-    return run::Stat(UpgradeTypeEnum::Exp_DynamiteExplosionRange);
-}
+float DynamiteBehaviour::blastRadius() { return run::Stat(UpgradeTypeEnum::Exp_DynamiteExplosionRange); }
 
 void DynamiteBehaviour::Setup(Vec3 lookPoint) {
     exploded = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "app/frame/GameObjectPool.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "combat/skills/DynamiteInfoWidget.h"
 
 #include "app/upgrades/UpgradesManager.h"
-#include "combat/skills/DynamyteRecharger.h"
 #include "combat/RunAccess.h"
+#include "combat/skills/DynamyteRecharger.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Ui.h"

@@ -1,10 +1,10 @@
 #include "combat/skills/DynamyteRecharger.h"
 
 #include "app/upgrades/UpgradesManager.h"
+#include "combat/RunAccess.h"
 #include "combat/player/PlayerItemSwitcher.h"
 #include "combat/player/PlayerLookPoint.h"
 #include "combat/skills/DynamiteBehaviour.h"
-#include "combat/RunAccess.h"
 
 namespace game {
 namespace {
@@ -56,13 +56,15 @@ void DynamyteRecharger::Throw() {
     const std::span<const float> offsets = StickOffsets();
     ThrowStick(offsets.front());
     for (size_t i = 1; i < offsets.size(); ++i) {
-        Async::DelayScaledTime(this, kStickInterval * float(i), [this, sideways = offsets[i]] { ThrowStick(sideways); });
+        Async::DelayScaledTime(this, kStickInterval * float(i),
+                               [this, sideways = offsets[i]] { ThrowStick(sideways); });
     }
 }
 
 void DynamyteRecharger::ThrowStick(float sideways) const {
     const GameObject& aim = *run::Player().lookPoint->gameObject;
-    run::Bullets().TakeAt<DynamiteBehaviour>(Position() + kUp * kHandHeight)
+    run::Bullets()
+        .TakeAt<DynamiteBehaviour>(Position() + kUp * kHandHeight)
         .Setup(WithY(aim.Position() + aim.Right() * sideways, kAimHeight));
 }
 

@@ -1,11 +1,11 @@
 #include "combat/skills/GunSkills.h"
 
+#include "combat/Impacts.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunBehaviour.h"
 #include "combat/guns/GunEffects.h"
-#include "combat/RunAccess.h"
 #include "engine/animation/Animator.h"
-#include "combat/Impacts.h"
 
 namespace game {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "app/frame/Constants.h"
 #include "app/frame/Extensions.h"
+#include "combat/Blast.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/skills/DamageAreaProjector.h"
-#include "combat/RunAccess.h"
 #include "engine/physics/Physics.h"
-#include "combat/Blast.h"
 
 namespace game {
 namespace {

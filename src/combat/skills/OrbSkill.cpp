@@ -1,8 +1,8 @@
 #include "combat/skills/OrbSkill.h"
 
 #include "app/frame/Constants.h"
-#include "combat/enemies/EnemyBehaviour.h"
 #include "combat/RunAccess.h"
+#include "combat/enemies/EnemyBehaviour.h"
 #include "engine/physics/Collider.h"
 
 namespace game {

@@ -10,7 +10,8 @@
 namespace game {
 
 void SpecialSkillSpawner::OnEnable() {
-    Scene::Ready(this, [this] { Game::Current()->OnGameStarted.Subscribe(this, &SpecialSkillSpawner::SpawnSkillPrefab); });
+    Scene::Ready(this,
+                 [this] { Game::Current()->OnGameStarted.Subscribe(this, &SpecialSkillSpawner::SpawnSkillPrefab); });
 }
 
 void SpecialSkillSpawner::OnDisable() {

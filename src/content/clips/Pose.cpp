@@ -81,8 +81,8 @@ Pose Pose::Bend(Bone end, Vec3 goal, Quat endRotation, Vec3 jointTowards, float 
     const Bone lower = ParentOf(end);
     const Bone upper = ParentOf(lower);
     const Vec3 root = PositionOf(upper);
-    const Vec3 joint = SolveJoint(root, goal, Length(proportions.LocalRest(lower)), Length(proportions.LocalRest(end)),
-                                  jointTowards);
+    const Vec3 joint =
+        SolveJoint(root, goal, Length(proportions.LocalRest(lower)), Length(proportions.LocalRest(end)), jointTowards);
     const Vec3 hinge = Normalized(Cross(jointTowards, goal - root)) * hingeSign;
     const Quat upperRotation = Hinged(Direction(root, joint), hinge);
     const Quat lowerRotation = Hinged(Direction(joint, goal), hinge);

@@ -102,7 +102,8 @@ BakedClip BakedController::Bake(const AnimationClip& clip) {
 }
 
 BakedController::State BakedController::Bake(const AnimatorLayer& layer, const AnimatorState& state) {
-    State baked{&state, {}, {}, ParameterOf(state.blendX), ParameterOf(state.blendY), ParameterOf(state.speedParameter)};
+    State baked{
+        &state, {}, {}, ParameterOf(state.blendX), ParameterOf(state.blendY), ParameterOf(state.speedParameter)};
     if (state.clips.size() > AnimatorState::kMostClips) Log::Error("A blend has too many clips");
     for (size_t i = 0; i < std::min(state.clips.size(), AnimatorState::kMostClips); ++i) {
         baked.clips.push_back(Bake(state.clips[i].clip));
@@ -154,7 +155,8 @@ void BakedController::State::Weigh(float x, float y, BlendWeights& weights) cons
 }
 
 void PoseMixer::Add(const BakedClip& clip, float progress, float weight) {
-    const float position = (clip.source->loops ? progress - std::floor(progress) : Clamp01(progress)) * float(clip.steps);
+    const float position =
+        (clip.source->loops ? progress - std::floor(progress) : Clamp01(progress)) * float(clip.steps);
     const size_t step = std::min(size_t(position), clip.steps - 1);
     const float laterWeight = (position - float(step)) * weight;
     const float earlierWeight = weight - laterWeight;

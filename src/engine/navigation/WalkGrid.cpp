@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kCell = WalkGrid::kCell;
-constexpr int kMargin = 2;                                      // the clearance, in cells
+constexpr int kMargin = 2;                                        // the clearance, in cells
 constexpr float kObstacleGap = WalkGrid::kClearance + kCell / 2;  // the mesh's simplified edges cut corners
 constexpr float kHexInradius = 0.8660254F;
 constexpr float kSeam = 0.05F;  // ground is this much wider, so that neighbours always join

@@ -49,7 +49,8 @@ void CollisionWorld::Remove(Collider& collider) {
 }
 
 void CollisionWorld::MarkMoved(const Collider& collider) {
-    if (collider.proxy >= 0 && !std::exchange(proxies[collider.proxy].stale, true)) staleSlots.push_back(collider.proxy);
+    if (collider.proxy >= 0 && !std::exchange(proxies[collider.proxy].stale, true))
+        staleSlots.push_back(collider.proxy);
 }
 
 void CollisionWorld::Refresh() {

@@ -60,8 +60,9 @@ void Contacts::Deliver(CollisionWorld& world) {
     std::sort(current.begin(), current.end(), [](const Pair& a, const Pair& b) {
         return std::tie(a.key, a.first.serial) < std::tie(b.key, b.first.serial);
     });
-    current.erase(std::unique(current.begin(), current.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
-                  current.end());
+    current.erase(
+        std::unique(current.begin(), current.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
+        current.end());
     const auto holds = [](const std::vector<Pair>& pairs, const Pair& pair) {
         return std::binary_search(pairs.begin(), pairs.end(), pair,
                                   [](const Pair& a, const Pair& b) { return a.key < b.key; });

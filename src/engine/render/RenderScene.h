@@ -27,8 +27,8 @@ public:
     template <class T, class Visit>
     void ForEach(Kind kind, const ModelViewer* viewer, Visit visit) const {
         for (const Drawable* drawable : rosters[size_t(kind)]) {
- if (drawable->viewer == viewer) visit(static_cast<const T&>(*drawable));
-}
+            if (drawable->viewer == viewer) visit(static_cast<const T&>(*drawable));
+        }
     }
 
     // Each in the order of enabling.

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDetail = 0.19F;     // units; corners nearer together than this may become one
+constexpr float kDetail = 0.19F;  // units; corners nearer together than this may become one
 
 /// Groups of corners that have become one.
 class Clusters {

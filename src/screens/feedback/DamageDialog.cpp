@@ -61,7 +61,8 @@ void DamageDialog::OnLateFrame() {
     if (!visible) return;
     const Vec3 player = Game::Current()->playerBehaviour->Position();
     const Vec2 from = Helper::ConvertWorldPositionToCanvasAnchorPosition(player);
-    const Vec2 to = Helper::ConvertWorldPositionToCanvasAnchorPosition(player + Direction(player, damageDealerPosition));
+    const Vec2 to =
+        Helper::ConvertWorldPositionToCanvasAnchorPosition(player + Direction(player, damageDealerPosition));
     const Vec2 heading = Normalized(to - from);
     damageDirectionRect->SetAnchoredPosition(from);
     damageDirectionRect->gameObject->SetLocalEuler({0, 0, std::atan2(heading.y, heading.x) * kToDegrees});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/feedback/RisingWidget.h"
 #include "engine/ui/UiFwd.h"
+#include "screens/feedback/RisingWidget.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/frame/GameObjectPool.h"
-#include "screens/feedback/RisingWidget.h"
 #include "engine/ui/UiFwd.h"
+#include "screens/feedback/RisingWidget.h"
 
 namespace game {
 

@@ -15,7 +15,8 @@ constexpr float kFollowRate = 14;  // of the remaining distance, each second
 void ReloadingFloatingWidget::OnEnable() {
     BindWhenReady(*this, [this](Game& game) {
         game.playerBehaviour->gunBehaviour->OnReloadStart.Subscribe(this, &ReloadingFloatingWidget::OnReloadStart);
-        game.dayNightManager->OnNightToDayTransitionStarted.Subscribe(this, [this] { reloadProgressObject->SetActive(false); });
+        game.dayNightManager->OnNightToDayTransitionStarted.Subscribe(
+            this, [this] { reloadProgressObject->SetActive(false); });
         reloadProgressObject->SetActive(false);
     });
 }
@@ -37,7 +38,9 @@ void ReloadingFloatingWidget::OnReloadStart() {
     reloadProgressObject->SetActive(true);
     KillTweens(reloadProgressImage);
     reloadProgressImage->fillAmount = 0;
-    TweenFill(*reloadProgressImage, 1, Game::Current()->playerBehaviour->gunBehaviour->reloadDuration).SetEase(Ease::Linear).OnComplete([this] { reloadProgressObject->SetActive(false); });
+    TweenFill(*reloadProgressImage, 1, Game::Current()->playerBehaviour->gunBehaviour->reloadDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { reloadProgressObject->SetActive(false); });
 }
 
 }  // namespace game

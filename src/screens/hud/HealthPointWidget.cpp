@@ -44,7 +44,10 @@ void HealthPointWidget::PlayDamagePulseAnimation() {
     if (!IsFull || PlayingPulse) return;
     KillAnimations();
     PlayingPulse = true;
-    TweenColor(*heart, {1, 0.2F, 0.2F, 1}, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(2, LoopKind::Yoyo).OnComplete([this] { PlayingPulse = false; });
+    TweenColor(*heart, {1, 0.2F, 0.2F, 1}, kPulseSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(2, LoopKind::Yoyo)
+        .OnComplete([this] { PlayingPulse = false; });
     TweenScale(*heart->gameObject, 1.1F, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(2, LoopKind::Yoyo);
 }
 

@@ -144,7 +144,8 @@ void PlayerInfoDialog::RefreshPlayerHealth() const {
 
 void PlayerInfoDialog::SetButtonsVisibilityInUpgrades() const {
     const bool shown = !Game::Current()->InUpgrades;
-    for (CanvasGroup* group : {canvasGroup, upgradesInfoCanvasGroup, coinsInfoCanvasGroup}) group->alpha = shown ? 1 : 0;
+    for (CanvasGroup* group : {canvasGroup, upgradesInfoCanvasGroup, coinsInfoCanvasGroup})
+        group->alpha = shown ? 1 : 0;
     healthPointPool->gameObject->SetActive(shown);
 }
 

@@ -11,7 +11,9 @@ void ResourceGrappleInfoWidget::Setup(const GameObject* carrier) {
     rectTransformContent->SetAnchoredPosition({0, 0});
     canvasGroup->alpha = 1;
     Refade(*canvasGroup, 0, 0.2F).SetDelay(0.3F);
-    TweenAnchoredPosition(*rectTransformContent, kAxisY, 38, 0.5F).SetEase(Ease::Linear).OnComplete([this] { Deactivate(); });
+    TweenAnchoredPosition(*rectTransformContent, kAxisY, 38, 0.5F).SetEase(Ease::Linear).OnComplete([this] {
+        Deactivate();
+    });
 }
 
 }  // namespace game

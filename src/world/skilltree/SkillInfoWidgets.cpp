@@ -59,8 +59,9 @@ void StatsValuesWidget::Describe(const UpgradeReward& reward, bool withCompariso
 
 void StatsValuesWidget::ShowAmount(Text& text, bool withSign, Color color) const {
     text.color = color;
-    text.SetKey(NameOf(upgradeReward.suffixType), fmt::format("{}{}<size={}>{{0}}</size>", withSign && upgradeReward.amount > 0 ? "+" : "",
-                Rounded(upgradeReward.amount), text.fontSize * kUnitSize));
+    text.SetKey(NameOf(upgradeReward.suffixType),
+                fmt::format("{}{}<size={}>{{0}}</size>", withSign && upgradeReward.amount > 0 ? "+" : "",
+                            Rounded(upgradeReward.amount), text.fontSize * kUnitSize));
     RebuildLayout(*descriptionText);
 }
 

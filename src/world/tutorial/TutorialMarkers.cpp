@@ -117,9 +117,13 @@ void CollectResourceTutorialWidget::Refresh() {
     ShowAt(Game::Current()->campfire->Position());
 }
 
-void CollectResourceTutorialWidget::WriteWood() const { WriteCount(*infoText, "TUTORIAL_COLLECT_WOOD", *Game::Current()->Wood); }
+void CollectResourceTutorialWidget::WriteWood() const {
+    WriteCount(*infoText, "TUTORIAL_COLLECT_WOOD", *Game::Current()->Wood);
+}
 
-void CollectResourceTutorialWidget::WriteStone() const { WriteCount(*infoText, "TUTORIAL_COLLECT_STONE", *Game::Current()->Stone); }
+void CollectResourceTutorialWidget::WriteStone() const {
+    WriteCount(*infoText, "TUTORIAL_COLLECT_STONE", *Game::Current()->Stone);
+}
 
 ChunkUnlockTutorialWidget::ChunkUnlockTutorialWidget() : TutorialMarker({ChunkUnlockTutorial}) {}
 

@@ -2,18 +2,17 @@
 
 #include "app/frame/Async.h"
 #include "app/frame/Constants.h"
-#include "combat/enemies/EnemyBehaviour.h"
+#include "combat/Impacts.h"
 #include "combat/RunAccess.h"
+#include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "engine/physics/Collider.h"
-#include "combat/Impacts.h"
 
 namespace game {
 namespace {
 constexpr float kFlightTime = 4;
 constexpr float kTurnSpeed = 35;  // degrees a second
 constexpr float kRestTime = 0.2F;
-
 
 }  // namespace
 
@@ -43,9 +42,7 @@ void EnemyProjectileBehaviour::OnTriggerEnter(Collider& other) {
             Sounds().enemyProjectileImpact.Play3D(Position());
             ShowImpact();
             break;
-        case Constants::GROUND:
-            ShowGroundHit(Position());
-            break;
+        case Constants::GROUND: ShowGroundHit(Position()); break;
         case Constants::ROCK:
         case Constants::WOOD:
             PlayBulletImpact(Position(), other.Layer() == Constants::ROCK ? ImpactSurface::Rock : ImpactSurface::Wood);

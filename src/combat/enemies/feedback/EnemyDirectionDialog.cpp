@@ -1,9 +1,9 @@
 #include "combat/enemies/feedback/EnemyDirectionDialog.h"
 
 #include "app/camera/CameraRigManager.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
-#include "combat/RunAccess.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"

@@ -7,7 +7,8 @@ namespace game {
 
 void ZombieSounds::OnCreate() {
     EnemyBehaviour& enemy = *gameObject->GetInParents<EnemyBehaviour>();
-    enemy.OnSpawned.Subscribe(this, [this] { Random::Pick(Sounds().zombieChaseGrowlingVariations).Play3D(Position()); });
+    enemy.OnSpawned.Subscribe(this,
+                              [this] { Random::Pick(Sounds().zombieChaseGrowlingVariations).Play3D(Position()); });
     enemy.OnDamageTaken.Subscribe(this, [this](int) { Sounds().zombieRoar.Play3D(Position()); });
     enemy.OnDie.Subscribe(this, [this] { Sounds().zombieDeathRoar.Play3D(Position()); });
     enemy.OnRagdollHitGround.Subscribe(this, [](Vec3 place) { Sounds().zombieRagdollHitsGround.Play3D(place); });

@@ -1,7 +1,7 @@
 #include "combat/enemies/feedback/TargetIndicators.h"
 
-#include "combat/enemies/EnemyBehaviour.h"
 #include "combat/RunAccess.h"
+#include "combat/enemies/EnemyBehaviour.h"
 #include "combat/guns/GunBehaviour.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -3,14 +3,14 @@
 #include "app/camera/CameraRigManager.h"
 #include "app/frame/App.h"
 #include "app/frame/Constants.h"
+#include "combat/Blast.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/MaterialFlash.h"
-#include "combat/RunAccess.h"
 #include "combat/enemies/attacks/FrostExplosionArea.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/skills/DamageAreaProjector.h"
 #include "engine/animation/Animator.h"
-#include "combat/Blast.h"
 
 namespace game {
 namespace {
@@ -96,7 +96,12 @@ void ExplodingEnemyBehaviour::Die() {
     const float range = BlastRange();
     SwingTrees(Position(), TreeSway);
     const bool doubled = run::Bought(UpgradeTypeEnum::Exp_ExplodingEnemyDoubleDamageUnlock);
-    const Blast blast{.centre = Position(), .radius = range, .push = Push, .lift = kBlastLift, .speed = kShockSpeed, .catches = CanBeCaught};
+    const Blast blast{.centre = Position(),
+                      .radius = range,
+                      .push = Push,
+                      .lift = kBlastLift,
+                      .speed = kShockSpeed,
+                      .catches = CanBeCaught};
     blast.Spread(Constants::BASE_EXPLODING_ENEMY_DAMAGE * (doubled ? 2 : 1));
     const float toPlayer = Distance(vfxPoint(), run::Player().Position() + kUp);
     if (toPlayer < range) run::HurtPlayer();

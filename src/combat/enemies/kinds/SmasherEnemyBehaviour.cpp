@@ -1,8 +1,8 @@
 #include "combat/enemies/kinds/SmasherEnemyBehaviour.h"
 
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/MaterialFlash.h"
-#include "combat/RunAccess.h"
 #include "combat/enemies/attacks/LineAOEVisual.h"
 #include "engine/animation/Animator.h"
 

@@ -1,11 +1,11 @@
 #include "combat/enemies/kinds/SwingingEnemies.h"
 
 #include "app/frame/Constants.h"
+#include "combat/RunAccess.h"
 #include "combat/enemies/EnemyAnimationController.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/enemies/EnemyMovement.h"
 #include "combat/enemies/RagdollBehaviour.h"
-#include "combat/RunAccess.h"
 #include "combat/enemies/attacks/EnemyProjectileBehaviour.h"
 #include "combat/enemies/effects/EnemyEffects.h"
 #include "combat/enemies/kinds/FusedEnemies.h"

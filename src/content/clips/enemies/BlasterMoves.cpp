@@ -16,9 +16,12 @@ void Swell(AnimationClip& clip, Bone bone, Bone beyond, const AnimationClip::Flo
 AnimationClip Smash(const Pose& ready) {
     const auto stance = [&](Vec3 hips, float lean) { return ready.Hips(hips, lean).Planted(0.12F, 0.05F); };
     const Pose gathered = stance({0, -0.15F, 0}, 10).Torso(28).Head(-25).Arms({.forward = 10, .out = 38, .elbow = 40});
-    const Pose raised = stance({0, -0.03F, -0.04F}, -4).Torso(-16).Head(-12).Arms({.forward = 160, .out = 6, .elbow = 22});
-    const Pose strained = stance({0, -0.02F, -0.09F}, -10).Torso(-26).Head(8).Arms({.forward = 172, .out = -6, .elbow = 50});
-    const Pose slammed = stance({0, -0.2F, 0.08F}, 26).Torso(36).Head(-42).Arms({.forward = 112, .out = -14, .elbow = 8});
+    const Pose raised =
+        stance({0, -0.03F, -0.04F}, -4).Torso(-16).Head(-12).Arms({.forward = 160, .out = 6, .elbow = 22});
+    const Pose strained =
+        stance({0, -0.02F, -0.09F}, -10).Torso(-26).Head(8).Arms({.forward = 172, .out = -6, .elbow = 50});
+    const Pose slammed =
+        stance({0, -0.2F, 0.08F}, 26).Torso(36).Head(-42).Arms({.forward = 112, .out = -14, .elbow = 8});
     return PoseClip("SmashAttack", {{0, ready},
                                     {0.28F, gathered, Flow::EaseInOut},
                                     {0.8F, raised, Flow::EaseInOut},
@@ -80,14 +83,15 @@ EnemyMoves SmasherMoves() {
                            .Head(-30)
                            .Arms({.forward = 18, .out = 16, .elbow = 34})
                            .Planted(0.07F);
-    const RunClip stomp = Run(0.8F, {.stride = 0.52F, .lift = 0.15F, .grounded = 0.52F, .spread = 0.04F}, [&](float phase) {
-        const float swing = Wave(phase + 0.2F);
-        return ready.Hips({-0.05F * Wave(phase), -0.08F - 0.03F * Wave(phase * 2 + 0.05F), 0}, 6, 8 * swing)
-            .Torso(18, -24 * swing, -7 * Wave(phase))
-            .Head(-32, 14 * swing, 6 * Wave(phase))
-            .Arm(kLeftSide, {.forward = 22 - 26 * swing, .out = 18, .elbow = 36 - 12 * swing})
-            .Arm(kRightSide, {.forward = 22 + 26 * swing, .out = 18, .elbow = 36 + 12 * swing});
-    });
+    const RunClip stomp =
+        Run(0.8F, {.stride = 0.52F, .lift = 0.15F, .grounded = 0.52F, .spread = 0.04F}, [&](float phase) {
+            const float swing = Wave(phase + 0.2F);
+            return ready.Hips({-0.05F * Wave(phase), -0.08F - 0.03F * Wave(phase * 2 + 0.05F), 0}, 6, 8 * swing)
+                .Torso(18, -24 * swing, -7 * Wave(phase))
+                .Head(-32, 14 * swing, 6 * Wave(phase))
+                .Arm(kLeftSide, {.forward = 22 - 26 * swing, .out = 18, .elbow = 36 - 12 * swing})
+                .Arm(kRightSide, {.forward = 22 + 26 * swing, .out = 18, .elbow = 36 + 12 * swing});
+        });
     return {ready, {stomp}, {Smash(ready), Topple(ready)}, {}};
 }
 
@@ -153,7 +157,8 @@ EnemyMoves CrawlerMoves() {
     const RunClip run{CycleLoop("Run", kCycle, scuttle, 12), 2.4F * kStride / kCycle};
 
     const Pose drawn = Bent(ready, {-26, 20, 0}, {20, 0, 0}).Arm(kRightSide, {.forward = 170, .out = 35, .elbow = 45});
-    const Pose raked = Bent(ready, {4, -16, 0}).Arm(kRightSide, {.forward = 120, .out = -10, .elbow = 10, .wrist = -25});
+    const Pose raked =
+        Bent(ready, {4, -16, 0}).Arm(kRightSide, {.forward = 120, .out = -10, .elbow = 10, .wrist = -25});
     AnimationClip swipe = PoseClip("Attack", {{0, ready},
                                               {0.3F, drawn, Flow::EaseOut},
                                               {0.42F, raked, Flow::EaseIn},

@@ -16,7 +16,8 @@ Pose HipsAt(const Pose& ready, float height, float forward, float lean) {
 /// The end of both ways of getting up: out of a squat, a stagger, and ready again.
 AnimationClip Rise(std::string name, const Pose& ready, std::vector<PoseKey> keys) {
     const float start = keys.back().time;
-    const Pose squat = HipsAt(ready, 0.38F, -0.08F, 35).Torso(30).Head(-15).Arms({.forward = 55, .out = 20, .elbow = 25});
+    const Pose squat =
+        HipsAt(ready, 0.38F, -0.08F, 35).Torso(30).Head(-15).Arms({.forward = 55, .out = 20, .elbow = 25});
     const Pose stagger = Bent(ready, {-26, 10, 8}, {-14, 0, -12}).Arms({.forward = 20, .out = 40, .elbow = 30});
     keys.push_back({start + 0.25F, squat.Planted(0.08F, 0.06F)});
     keys.push_back({start + 0.52F, stagger, Flow::EaseOut});
@@ -30,7 +31,8 @@ Pose Bent(const Pose& pose, Vec3 torso, Vec3 head) {
 }
 
 RunClip Run(float seconds, const Gait& gait, const Function<Pose(float)>& bodyAt) {
-    return {CycleLoop("Run", seconds, [&](float phase) { return Stepping(bodyAt(phase), gait, phase); }, 12),
+    return {CycleLoop(
+                "Run", seconds, [&](float phase) { return Stepping(bodyAt(phase), gait, phase); }, 12),
             gait.stride / (gait.grounded * seconds)};
 }
 

@@ -29,7 +29,8 @@ Pose Standing() { return Breathing(0, 0, 0); }
 
 AnimationClip Idle() {
     const Curve glance{{0.25F, 0}, {0.33F, 1}, {0.48F, 0.9F}, {0.58F, -0.9F}, {0.74F, -1}, {0.84F, 0}};
-    return CycleLoop("Idle", 7, [&](float phase) { return Breathing(Wave(phase * 3), Wave(phase), glance.Evaluate(phase)); }, 36);
+    return CycleLoop(
+        "Idle", 7, [&](float phase) { return Breathing(Wave(phase * 3), Wave(phase), glance.Evaluate(phase)); }, 36);
 }
 
 AnimationClip StandUp() {
@@ -73,17 +74,21 @@ AnimationClip StandUp() {
 }
 
 AnimationClip Run() {
-    return WithFootsteps(CycleLoop("Run", kStrideSeconds, [](float phase) {
-        const float swing = Wave(phase + 0.3F);  // 1 with the left foot and the right arm ahead
-        const float leap = Leap(phase);
-        const Pose body = Pose()
-                              .Hips({0, -0.085F + leap * 0.085F, 0.03F}, 6, swing * 7)
-                              .Torso(9 - leap * 4, -swing * 20, swing * 2)
-                              .Head(-13 - Leap(phase - 0.08F) * 4, swing * 11)
-                              .Arm(kRightSide, {.forward = swing * 52, .out = 20, .elbow = 78 + swing * 18, .twist = 12})
-                              .Arm(kLeftSide, {.forward = -swing * 52, .out = 20, .elbow = 78 - swing * 18, .twist = 12});
-        return Stepping(body, {.stride = kStride, .lift = 0.27F, .grounded = kGrounded}, phase);
-    }, 20));
+    return WithFootsteps(CycleLoop(
+        "Run", kStrideSeconds,
+        [](float phase) {
+            const float swing = Wave(phase + 0.3F);  // 1 with the left foot and the right arm ahead
+            const float leap = Leap(phase);
+            const Pose body =
+                Pose()
+                    .Hips({0, -0.085F + leap * 0.085F, 0.03F}, 6, swing * 7)
+                    .Torso(9 - leap * 4, -swing * 20, swing * 2)
+                    .Head(-13 - Leap(phase - 0.08F) * 4, swing * 11)
+                    .Arm(kRightSide, {.forward = swing * 52, .out = 20, .elbow = 78 + swing * 18, .twist = 12})
+                    .Arm(kLeftSide, {.forward = -swing * 52, .out = 20, .elbow = 78 - swing * 18, .twist = 12});
+            return Stepping(body, {.stride = kStride, .lift = 0.27F, .grounded = kGrounded}, phase);
+        },
+        20));
 }
 
 AnimationClip Strafe(Vec3 direction) {
@@ -95,10 +100,13 @@ AnimationClip Strafe(Vec3 direction) {
     const float stride = Lerp(kStride * 0.92F, 0.46F, across * across);
     // A shorter step leaves the ground sooner, so that the planted foot keeps pace with it.
     const Gait gait{direction, stride, 0.19F, kGrounded * stride / kStride, across * 0.08F};
-    return WithFootsteps(CycleLoop("Strafe", kStrideSeconds, [&](float phase) {
-        const Vec3 bob{0, -0.1F + Leap(phase) * 0.055F, 0};
-        return Stepping(Standing().Hips(bob, direction.z * 3, 0, direction.x * 4), gait, phase);
-    }, 20));
+    return WithFootsteps(CycleLoop(
+        "Strafe", kStrideSeconds,
+        [&](float phase) {
+            const Vec3 bob{0, -0.1F + Leap(phase) * 0.055F, 0};
+            return Stepping(Standing().Hips(bob, direction.z * 3, 0, direction.x * 4), gait, phase);
+        },
+        20));
 }
 
 AnimationClip Die() {

@@ -18,7 +18,13 @@ constexpr float kFootprintSeconds = 10;
 
 const Mesh* IceCrystals() {
     return MeshOf("player/ice_crystals", [](MeshKit& kit) {
-        kit.Cone(0.07F, 0.3F, kFrost, 4).Gradient(kFrost, kWhite).Rotate(28, 0, 0).At(0, 0, 0.1F).Around(5).Jitter(0.025F).Glow(0.5F);
+        kit.Cone(0.07F, 0.3F, kFrost, 4)
+            .Gradient(kFrost, kWhite)
+            .Rotate(28, 0, 0)
+            .At(0, 0, 0.1F)
+            .Around(5)
+            .Jitter(0.025F)
+            .Glow(0.5F);
     });
 }
 
@@ -59,8 +65,18 @@ void BuildCounterBlast(GameObject& root) {
     fx::At(fx::ShockRing(root, kCream, 12, 0.32F), kUp * 0.15F);
     fx::At(fx::Delayed(fx::ShockRing(root, kDanger, 8, 0.36F), 0.05F), kUp * 0.12F);
     fx::At(fx::Sparks(root, kFlame, 14, 2), kUp);
-    fx::Emitter(root, {.burst = 18, .radius = 0.6F, .flat = true, .speed = {9, 13}, .lifetime = {0.35F, 0.5F}, .drag = 3.5F,
-                       .size = {0.4F, 0.65F}, .endSize = 1.8F, .color = kDust.WithAlpha(0.55F), .shape = SpriteShape::Puff, .lit = true},
+    fx::Emitter(root,
+                {.burst = 18,
+                 .radius = 0.6F,
+                 .flat = true,
+                 .speed = {9, 13},
+                 .lifetime = {0.35F, 0.5F},
+                 .drag = 3.5F,
+                 .size = {0.4F, 0.65F},
+                 .endSize = 1.8F,
+                 .color = kDust.WithAlpha(0.55F),
+                 .shape = SpriteShape::Puff,
+                 .lit = true},
                 kUp * 0.3F);
 }
 
@@ -70,9 +86,21 @@ void BuildFrozenFoot(GameObject& root) {
 }
 
 void AddRunningDust(GameObject& character) {
-    fx::Emitter(character, {.ratePerUnit = 1.8F, .loop = true, .maxParticles = 12, .radius = 0.15F, .flat = true, .spread = 50,
-                            .speed = {0.2F, 0.5F}, .lifetime = {0.35F, 0.5F}, .size = {0.16F, 0.26F}, .endSize = 2,
-                            .color = kDust.WithAlpha(0.45F), .fadeOut = 0.8F, .shape = SpriteShape::Puff, .lit = true},
+    fx::Emitter(character,
+                {.ratePerUnit = 1.8F,
+                 .loop = true,
+                 .maxParticles = 12,
+                 .radius = 0.15F,
+                 .flat = true,
+                 .spread = 50,
+                 .speed = {0.2F, 0.5F},
+                 .lifetime = {0.35F, 0.5F},
+                 .size = {0.16F, 0.26F},
+                 .endSize = 2,
+                 .color = kDust.WithAlpha(0.45F),
+                 .fadeOut = 0.8F,
+                 .shape = SpriteShape::Puff,
+                 .lit = true},
                 {0, 0.1F, -0.2F});
 }
 
@@ -106,8 +134,17 @@ void BuildFrostFootprint(GameObject& root) {
     root.Add<SphereCollider>(0.55F, kUp * 0.3F).SetTrigger();
     fx::OneShot(root);
     fx::Frost(root, 5, 0.7F);
-    fx::Emitter(root, {.burst = 1, .lifetime = kFootprintSeconds, .size = 1.5F, .growIn = 0.02F, .color = kFrost.WithAlpha(0.6F),
-                       .fadeOut = 0.1F, .shape = SpriteShape::Puff, .facing = Facing::Ground, .additive = 0.4F, .local = true},
+    fx::Emitter(root,
+                {.burst = 1,
+                 .lifetime = kFootprintSeconds,
+                 .size = 1.5F,
+                 .growIn = 0.02F,
+                 .color = kFrost.WithAlpha(0.6F),
+                 .fadeOut = 0.1F,
+                 .shape = SpriteShape::Puff,
+                 .facing = Facing::Ground,
+                 .additive = 0.4F,
+                 .local = true},
                 kUp * 0.06F);
     AddModel(root, IceCrystals(), kZero, ShadowMode::Off).gameObject->SetLocalScale(1.7F);
 }

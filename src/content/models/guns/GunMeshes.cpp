@@ -32,8 +32,8 @@ Part Bore(MeshKit& kit, float y, float z, float radius) {
 }
 
 void Trigger(MeshKit& kit, float z, float y, Color color) {
-    kit.Tube({{0, y, z + 0.09F}, {0, y - 0.06F, z + 0.08F}, {0, y - 0.075F, z + 0.02F}, {0, y - 0.05F, z - 0.03F}}, 0.011F,
-             0.011F, color, 4);
+    kit.Tube({{0, y, z + 0.09F}, {0, y - 0.06F, z + 0.08F}, {0, y - 0.075F, z + 0.02F}, {0, y - 0.05F, z - 0.03F}},
+             0.011F, 0.011F, color, 4);
     kit.Beam({0, y, z + 0.025F}, {0, y - 0.045F, z + 0.04F}, {0.012F, 0.012F}, kIron);
 }
 
@@ -43,16 +43,35 @@ void Hammer(MeshKit& kit, Vec3 foot, Color color) {
 
 /// A shoulder stock with its butt plate, from the grip backwards.
 void Stock(MeshKit& kit, Color wood, Color plate) {
-    Slab(kit, {{0.05F, 0.11F}, {-0.05F, 0.07F}, {-0.12F, 0.075F}, {-0.3F, 0.06F}, {-0.3F, -0.11F}, {-0.1F, -0.02F}, {-0.04F, -0.06F}, {0.05F, 0.03F}},
-         0.07F, wood).Mottle();
+    Slab(kit,
+         {{0.05F, 0.11F},
+          {-0.05F, 0.07F},
+          {-0.12F, 0.075F},
+          {-0.3F, 0.06F},
+          {-0.3F, -0.11F},
+          {-0.1F, -0.02F},
+          {-0.04F, -0.06F},
+          {0.05F, 0.03F}},
+         0.07F, wood)
+        .Mottle();
     kit.Box({0.082F, 0.185F, 0.028F}, plate).At(0, -0.025F, -0.31F);
 }
 
 void Revolver(MeshKit& kit) {
-    Slab(kit, {{0.04F, 0.07F}, {-0.03F, 0.09F}, {-0.07F, 0}, {-0.085F, -0.1F}, {0.01F, -0.11F}, {0.015F, -0.02F}}, 0.065F, kWalnut).Mottle();
+    Slab(kit, {{0.04F, 0.07F}, {-0.03F, 0.09F}, {-0.07F, 0}, {-0.085F, -0.1F}, {0.01F, -0.11F}, {0.015F, -0.02F}},
+         0.065F, kWalnut)
+        .Mottle();
     kit.Box({0.072F, 0.022F, 0.105F}, kBrass).Rotate(6, 0, 0).At(0, -0.112F, -0.038F);
     kit.Sphere(0.018F, kBrass, 5, 3).At(0.03F, -0.03F, -0.03F).MirrorX();
-    Slab(kit, {{-0.035F, 0.07F}, {-0.02F, 0.14F}, {0.03F, 0.185F}, {0.21F, 0.185F}, {0.21F, 0.06F}, {0.17F, 0.04F}, {0.03F, 0.04F}}, 0.05F, kGunmetal);
+    Slab(kit,
+         {{-0.035F, 0.07F},
+          {-0.02F, 0.14F},
+          {0.03F, 0.185F},
+          {0.21F, 0.185F},
+          {0.21F, 0.06F},
+          {0.17F, 0.04F},
+          {0.03F, 0.04F}},
+         0.05F, kGunmetal);
     Rod(kit, 0.112F, 0.055F, 0.175F, 0.064F, kSteel, 12).PaintFaces([](Vec3, Vec3 normal, Color color) {
         const bool flute = std::abs(normal.z) < 0.5F && FloorToInt(std::atan2(normal.x, normal.y) * 6 / kPi) % 2 != 0;
         return flute ? kGunmetal : color;
@@ -67,7 +86,16 @@ void Revolver(MeshKit& kit) {
 }
 
 void SawedOff(MeshKit& kit) {
-    Slab(kit, {{0.06F, 0.13F}, {-0.04F, 0.09F}, {-0.1F, 0}, {-0.12F, -0.09F}, {-0.03F, -0.11F}, {0.01F, -0.01F}, {0.06F, 0.04F}}, 0.075F, kWalnut).Mottle();
+    Slab(kit,
+         {{0.06F, 0.13F},
+          {-0.04F, 0.09F},
+          {-0.1F, 0},
+          {-0.12F, -0.09F},
+          {-0.03F, -0.11F},
+          {0.01F, -0.01F},
+          {0.06F, 0.04F}},
+         0.075F, kWalnut)
+        .Mottle();
     kit.Sphere(0.052F, kBrass, 6, 3).At(0, -0.1F, -0.075F);
     kit.BevelBox({0.15F, 0.125F, 0.14F}, 0.018F, kSteel).At(0, 0.1F, 0.11F);
     kit.Group([&] {
@@ -75,7 +103,9 @@ void SawedOff(MeshKit& kit) {
            Rod(kit, 0.125F, 0.5F, 0.55F, 0.052F, kSteel, 7);
            Bore(kit, 0.125F, 0.55F, 0.036F);
            Hammer(kit, {0, 0.15F, 0.06F}, kBrass);
-       }).At(0.045F, 0, 0).MirrorX();
+       })
+        .At(0.045F, 0, 0)
+        .MirrorX();
     kit.Box({0.022F, 0.02F, 0.36F}, kBrass).At(0, 0.16F, 0.35F);
     Slab(kit, {{0.18F, 0.11F}, {0.43F, 0.11F}, {0.4F, 0.05F}, {0.18F, 0.03F}}, 0.13F, kCherry).Mottle();
     kit.BevelBox({0.195F, 0.14F, 0.05F}, 0.02F, kRed).At(0, 0.108F, 0.33F);
@@ -102,21 +132,25 @@ void GatlingBarrel(MeshKit& kit) {
            kit.Cylinder(0.025F, 0.5F, kGunmetal, 5);
            kit.Cylinder(0.027F, 0.14F, kHotSteel, 5).At(0, 0.27F, 0).Glow();
            kit.Disc(0.016F, kCharcoal, 5).At(0, 0.502F, 0);
-       }).At(0.068F, 0, 0).Around(6);
+       })
+        .At(0.068F, 0, 0)
+        .Around(6);
     for (const float height : {0.2F, 0.42F}) kit.Cylinder(0.102F, 0.035F, kBrass, 8).At(0, height, 0);
     kit.All().Rotate(90, 0, 0);
 }
 
 void HuntingRifle(MeshKit& kit) {
     Stock(kit, kCherry, kCharcoal);
-    Slab(kit, {{0.04F, 0.11F}, {0.6F, 0.11F}, {0.57F, 0.06F}, {0.2F, 0.035F}, {0.04F, 0.025F}}, 0.075F, kCherry).Mottle();
+    Slab(kit, {{0.04F, 0.11F}, {0.6F, 0.11F}, {0.57F, 0.06F}, {0.2F, 0.035F}, {0.04F, 0.025F}}, 0.075F, kCherry)
+        .Mottle();
     Rod(kit, 0.12F, 0.03F, 0.26F, 0.04F, kIron);
     Rod(kit, 0.12F, 0.26F, 0.9F, 0.026F, kGunmetal);
     Rod(kit, 0.12F, 0.85F, 0.92F, 0.036F, kSteel);
     Bore(kit, 0.12F, 0.92F, 0.02F);
     kit.Box({0.086F, 0.1F, 0.035F}, kBrass).At(0, 0.103F, 0.49F);
     kit.Lathe({{0.04F, 0}, {0.04F, 0.05F}, {0.027F, 0.07F}, {0.027F, 0.22F}, {0.05F, 0.26F}, {0.05F, 0.32F}}, kBrass, 7)
-        .Rotate(90, 0, 0).At(0, 0.215F, 0.03F);
+        .Rotate(90, 0, 0)
+        .At(0, 0.215F, 0.03F);
     kit.Disc(0.038F, kLens, 7).Rotate(90, 0, 0).At(0, 0.215F, 0.353F).Glow(0.7F);
     for (const float z : {0.12F, 0.22F}) kit.Box({0.064F, 0.11F, 0.024F}, kIron).At(0, 0.195F, z);
     kit.Limb({0.03F, 0.13F, 0.08F}, {0.085F, 0.1F, 0.07F}, 0.01F, 0.01F, kSteel, 4);
@@ -155,15 +189,18 @@ void Bolt(MeshKit& kit) {
 
 void Crossbow(MeshKit& kit) {
     Stock(kit, kWalnut, kBrass);
-    Slab(kit, {{0.04F, 0.11F}, {0.58F, 0.11F}, {0.58F, 0.06F}, {0.2F, 0.035F}, {0.04F, 0.025F}}, 0.075F, kWalnut).Mottle();
+    Slab(kit, {{0.04F, 0.11F}, {0.58F, 0.11F}, {0.58F, 0.06F}, {0.2F, 0.035F}, {0.04F, 0.025F}}, 0.075F, kWalnut)
+        .Mottle();
     kit.Box({0.04F, 0.014F, 0.46F}, kSteel).At(0, 0.115F, 0.35F);
     kit.BevelBox({0.125F, 0.1F, 0.09F}, 0.016F, kBrass).At(0, 0.075F, 0.53F);
     kit.Group([&] {
-           kit.Tube({{0.04F, 0.09F, 0.54F}, {0.17F, 0.1F, 0.52F}, {0.29F, 0.11F, 0.44F}, {0.37F, 0.12F, 0.36F}}, 0.038F, 0.018F, kSteel, 4);
+           kit.Tube({{0.04F, 0.09F, 0.54F}, {0.17F, 0.1F, 0.52F}, {0.29F, 0.11F, 0.44F}, {0.37F, 0.12F, 0.36F}}, 0.038F,
+                    0.018F, kSteel, 4);
            kit.Lathe({{0, -0.05F}, {0.034F, 0}, {0, 0.06F}}, kMystic, 4).At(0.375F, 0.12F, 0.355F).Glow();
            kit.Limb({0.37F, 0.125F, 0.355F}, {0, 0.135F, 0.15F}, 0.008F, 0.008F, kCream, 3).Glow(0.4F);
            kit.Limb({0.16F, 0.1F, 0.523F}, {0.2F, 0.103F, 0.503F}, 0.042F, 0.04F, kLeather);
-       }).MirrorX();
+       })
+        .MirrorX();
     kit.Box({0.06F, 0.05F, 0.06F}, kBrass).At(0, 0.13F, 0.11F);
     kit.Group([&] { Bolt(kit); }).At(0, 0.14F, 0.4F);
     Trigger(kit, 0.05F, 0.03F, kBrass);

@@ -30,9 +30,9 @@ Vec3 Proportions::Rest(Bone bone) const {
 
 Proportions Proportions::Scaled(float factor) const {
     Proportions scaled = *this;
-    for (float* length : {&scaled.ankle, &scaled.shin, &scaled.thigh, &scaled.hipWidth, &scaled.waist, &scaled.belly,
-                          &scaled.chest, &scaled.shoulderDrop, &scaled.shoulderWidth, &scaled.upperArm,
-                          &scaled.forearm, &scaled.palm}) {
+    for (float* length :
+         {&scaled.ankle, &scaled.shin, &scaled.thigh, &scaled.hipWidth, &scaled.waist, &scaled.belly, &scaled.chest,
+          &scaled.shoulderDrop, &scaled.shoulderWidth, &scaled.upperArm, &scaled.forearm, &scaled.palm}) {
         *length *= factor;
     }
     return scaled;

@@ -51,7 +51,8 @@ void Crown(MeshKit& kit, std::initializer_list<Vec4> clumps, Color shade, Color 
 
 void Oak(MeshKit& kit) {
     Trunk(kit, 0.26F, 2.1F, kBark.Scaled(1.1F));
-    Crown(kit, {{0, 2.85F, 0, 1.15F}, {0.75F, 2.2F, 0.3F, 0.8F}, {-0.65F, 2.25F, 0.5F, 0.78F}, {-0.1F, 2.15F, -0.75F, 0.8F}},
+    Crown(kit,
+          {{0, 2.85F, 0, 1.15F}, {0.75F, 2.2F, 0.3F, 0.8F}, {-0.65F, 2.25F, 0.5F, 0.78F}, {-0.1F, 2.15F, -0.75F, 0.8F}},
           Color::Hex(0x2F7A40), Color::Hex(0x8CCB52));
 }
 
@@ -63,7 +64,9 @@ void Birch(MeshKit& kit) {
 }
 
 void Stump(MeshKit& kit) {
-    kit.Lathe({{0.45F, 0}, {0.31F, 0.18F}, {0.29F, 0.45F}}, kBark.Scaled(1.1F), 6).NoBottom().PaintTop(kWoodLight, 0.9F);
+    kit.Lathe({{0.45F, 0}, {0.31F, 0.18F}, {0.29F, 0.45F}}, kBark.Scaled(1.1F), 6)
+        .NoBottom()
+        .PaintTop(kWoodLight, 0.9F);
     kit.Disc(0.15F, kWoodLight.Scaled(0.85F), 5).At(0, 0.455F, 0);
     kit.All().ShadeGround(0.3F).Mottle();
 }
@@ -122,14 +125,11 @@ void Scrap(MeshKit& kit, int state) {
 
 const Mesh* TreeMesh(TreeKind kind) {
     switch (kind) {
-        case TreeKind::Pine:
-            return MeshOf("node/pine", [](MeshKit& kit) { Conifer(kit, 3, 1.35F, 3.8F, kPine); });
+        case TreeKind::Pine: return MeshOf("node/pine", [](MeshKit& kit) { Conifer(kit, 3, 1.35F, 3.8F, kPine); });
         case TreeKind::Fir:
             return MeshOf("node/fir", [](MeshKit& kit) { Conifer(kit, 4, 1.2F, 4.5F, Color::Hex(0x286A55)); });
-        case TreeKind::Oak:
-            return MeshOf("node/oak", Oak);
-        case TreeKind::Birch:
-            break;
+        case TreeKind::Oak: return MeshOf("node/oak", Oak);
+        case TreeKind::Birch: break;
     }
     return MeshOf("node/birch", Birch);
 }

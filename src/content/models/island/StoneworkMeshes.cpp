@@ -62,13 +62,16 @@ void Crypt(MeshKit& kit) {
     // Courses of slates, each overhanging the one below.
     for (int course = 0; course < 3; ++course) {
         const float share = 1 - 0.3F * float(course);
-        kit.Wedge({2.9F * share, share, 3 + 0.06F * float(course)}, Color::Hex(0x4F7F80).Scaled(1 + 0.13F * float(course)))
-            .NoBottom().At(0, 3 - share + 0.07F * float(course), 0)
+        kit.Wedge({2.9F * share, share, 3 + 0.06F * float(course)},
+                  Color::Hex(0x4F7F80).Scaled(1 + 0.13F * float(course)))
+            .NoBottom()
+            .At(0, 3 - share + 0.07F * float(course), 0)
             .PaintFaces([](Vec3, Vec3 normal, Color slates) { return std::abs(normal.z) > 0.9F ? kRock : slates; });
     }
     kit.Box({0.2F, 0.14F, 3.2F}, kMarble).NoBottom().At(0, 3.12F, 0);
     // Slits through which the same light shows from every side.
-    for (const float z : {-0.7F, 0.3F}) kit.Box({2.3F, 0.7F, 0.24F}, kSoul.Scaled(0.7F)).NoBottom().At(0, 1, z).Glow(0.8F);
+    for (const float z : {-0.7F, 0.3F})
+        kit.Box({2.3F, 0.7F, 0.24F}, kSoul.Scaled(0.7F)).NoBottom().At(0, 1, z).Glow(0.8F);
     kit.Box({0.3F, 0.8F, 0.1F}, kSoul.Scaled(0.7F)).NoBottom().At(0, 1.1F, -1.3F).Glow(0.8F);
     for (const float z : {1.2F, -1.25F}) kit.Cylinder(0.17F, 1.8F, kMarble, 6).NoBottom().At(1.05F, 0.2F, z).MirrorX();
     kit.Extrude({{-0.45F, 0.25F}, {-0.45F, 1.3F}, {0, 1.7F}, {0.45F, 1.3F}, {0.45F, 0.25F}}, 0.1F, kSoul.Scaled(0.55F))

@@ -27,7 +27,8 @@ void BigTrunk(MeshKit& kit) {
     kit.Lathe({{1.1F, 0}, {0.82F, 0.9F}, {0.68F, 2.4F}, {0.85F, 3.8F}}, kOldBark, 7).NoBottom().Jitter(0.08F);
     for (int i = 0; i < 3; ++i) {
         const float turn = 120 * float(i) + 100;
-        kit.Tube({Polar(turn, 0.3F, 2.9F), Polar(turn, 1.4F, 3.8F), Polar(turn + 15, 2.2F, 4.9F)}, 0.42F, 0.2F, kOldBark);
+        kit.Tube({Polar(turn, 0.3F, 2.9F), Polar(turn, 1.4F, 3.8F), Polar(turn + 15, 2.2F, 4.9F)}, 0.42F, 0.2F,
+                 kOldBark);
     }
     kit.All().ShadeGround(1.2F).Mottle();
     // A swing hangs from the bough on the right.
@@ -46,7 +47,10 @@ void BigCrown(MeshKit& kit) {
 }
 
 void BigStump(MeshKit& kit) {
-    kit.Lathe({{1.1F, 0}, {0.82F, 0.9F}, {0.8F, 1.1F}}, kOldBark, 7).NoBottom().PaintTop(kWoodLight, 0.9F).ShadeGround();
+    kit.Lathe({{1.1F, 0}, {0.82F, 0.9F}, {0.8F, 1.1F}}, kOldBark, 7)
+        .NoBottom()
+        .PaintTop(kWoodLight, 0.9F)
+        .ShadeGround();
     Roots(kit);
 }
 

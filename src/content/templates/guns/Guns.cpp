@@ -28,20 +28,53 @@ void AddBarrelSmoke(GunPrefab& gun, float heatPerShot, float coolingRate) {
     gun.heatAdditionPerBullet = heatPerShot;
     gun.heatDecreaseRate = coolingRate;
     gun.maxSmokeParticles = 24;
-    gun.smokePs = &fx::Emitter(*gun.bulletSpawnTransform, {.loop = true, .maxParticles = 24, .spread = 20, .speed = {0.2F, 0.5F},
-        .lifetime = {0.6F, 0.9F}, .gravity = -0.08F, .turbulence = 0.8F, .size = {0.07F, 0.11F}, .endSize = 2.6F,
-        .color = palette::kCream.WithAlpha(0.3F), .fadeOut = 0.8F, .shape = SpriteShape::Puff, .lit = true});
+    gun.smokePs = &fx::Emitter(*gun.bulletSpawnTransform, {.loop = true,
+                                                           .maxParticles = 24,
+                                                           .spread = 20,
+                                                           .speed = {0.2F, 0.5F},
+                                                           .lifetime = {0.6F, 0.9F},
+                                                           .gravity = -0.08F,
+                                                           .turbulence = 0.8F,
+                                                           .size = {0.07F, 0.11F},
+                                                           .endSize = 2.6F,
+                                                           .color = palette::kCream.WithAlpha(0.3F),
+                                                           .fadeOut = 0.8F,
+                                                           .shape = SpriteShape::Puff,
+                                                           .lit = true});
 }
 
 ParticleSystem* AddEjector(GameObject& root, std::string_view mesh, Vec3 place) {
-    return &fx::Emitter(root, {.loop = true, .maxParticles = 16, .direction = {1, 1.1F, -0.3F}, .spread = 18, .speed = {2.4F, 3.4F},
-        .lifetime = 1.1F, .gravity = 1.3F, .bounce = 0.35F, .spin = {400, 800}, .size = 1, .endSize = 0, .mesh = MeshOf(mesh)}, place);
+    return &fx::Emitter(root,
+                        {.loop = true,
+                         .maxParticles = 16,
+                         .direction = {1, 1.1F, -0.3F},
+                         .spread = 18,
+                         .speed = {2.4F, 3.4F},
+                         .lifetime = 1.1F,
+                         .gravity = 1.3F,
+                         .bounce = 0.35F,
+                         .spin = {400, 800},
+                         .size = 1,
+                         .endSize = 0,
+                         .mesh = MeshOf(mesh)},
+                        place);
 }
 
 ParticleSystem* AddBarrelHeat(GameObject& root, float side) {
-    return &fx::Emitter(root, {.loop = true, .maxParticles = 24, .box = {0.02F, 0.05F, 0.25F}, .direction = {side, 1.5F, 0}, .spread = 25,
-        .speed = {0.4F, 1.1F}, .lifetime = {0.2F, 0.35F}, .size = {0.06F, 0.13F}, .endSize = 0.2F, .color = palette::kFire,
-        .endColor = palette::kEmber, .additive = 0.8F}, {side * 0.08F, 0.12F, 0.68F});
+    return &fx::Emitter(root,
+                        {.loop = true,
+                         .maxParticles = 24,
+                         .box = {0.02F, 0.05F, 0.25F},
+                         .direction = {side, 1.5F, 0},
+                         .spread = 25,
+                         .speed = {0.4F, 1.1F},
+                         .lifetime = {0.2F, 0.35F},
+                         .size = {0.06F, 0.13F},
+                         .endSize = 0.2F,
+                         .color = palette::kFire,
+                         .endColor = palette::kEmber,
+                         .additive = 0.8F},
+                        {side * 0.08F, 0.12F, 0.68F});
 }
 
 void BuildRevolver(GameObject& root) {

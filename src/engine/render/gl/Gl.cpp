@@ -74,7 +74,8 @@ const void* BufferOffset(size_t bytes) {
 
 void SetAttribute(GLuint location, int count, GLenum type, bool normalised, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, normalised ? GL_TRUE : GL_FALSE, GLsizei(stride), BufferOffset(offset));
+    glVertexAttribPointer(location, count, type, normalised ? GL_TRUE : GL_FALSE, GLsizei(stride),
+                          BufferOffset(offset));
 }
 
 }  // namespace engine::gl

@@ -38,7 +38,8 @@ private:
     };
 
     uint32_t Find(const Vertex& vertex) {
-        PackedVertex packed{{vertex.position.x, vertex.position.y, vertex.position.z}, {}, {vertex.bone, vertex.sway}, {}};
+        PackedVertex packed{
+            {vertex.position.x, vertex.position.y, vertex.position.z}, {}, {vertex.bone, vertex.sway}, {}};
         if (!placesOnly) packed.color = vertex.color;
         const auto [entry, isNew] = known.try_emplace(std::bit_cast<Key>(packed), uint32_t(vertices.size()));
         if (isNew) vertices.push_back(packed);

@@ -131,7 +131,8 @@ void ViewPainter::DrawQuads(size_t first, size_t end) const {
     glBindVertexArray(quadLayout);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glDrawElements(GL_TRIANGLES, GLsizei((end - first) * 6), GL_UNSIGNED_INT, BufferOffset(first * 6 * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei((end - first) * 6), GL_UNSIGNED_INT,
+                   BufferOffset(first * 6 * sizeof(uint32_t)));
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }
@@ -154,8 +155,8 @@ const Program& ViewPainter::ProgramFor(const MeshBatch& batch) {
     static constexpr std::array<Variant, 6> kVariants{{{MeshPass::Shadow, "shadow", "#define SHADOW\n"},
                                                        {MeshPass::Dissolving, "mesh", "#define DISSOLVE\n"},
                                                        {MeshPass::Water, "water", ""},
-{MeshPass::Outline, "ghost", "#define GHOST\n"},
-{MeshPass::Ghost, "ghost", "#define GHOST\n"},
+                                                       {MeshPass::Outline, "ghost", "#define GHOST\n"},
+                                                       {MeshPass::Ghost, "ghost", "#define GHOST\n"},
                                                        {MeshPass::Opaque, "mesh", ""}}};  // and every other pass
     size_t index = 0;
     while (index + 1 < kVariants.size() && kVariants[index].pass != batch.pass) ++index;

@@ -72,8 +72,9 @@ void FramePlan::PrepareStudio(ViewPlan& view, const ModelViewer& viewer) {
     const Mat4 cameraToWorld = viewer.gameObject->WorldMatrix() * Compose(viewer.eye, aim, kOne);
 
     view.viewer = &viewer;
-    Begin(view, shown * oversampling, Vec3(cameraToWorld[3]), viewer.gameObject->Rotation() * aim,
-          Perspective(viewer.fieldOfView, shown.x / shown.y, distance / 10, distance * 10) * glm::inverse(cameraToWorld));
+    Begin(
+        view, shown * oversampling, Vec3(cameraToWorld[3]), viewer.gameObject->Rotation() * aim,
+        Perspective(viewer.fieldOfView, shown.x / shown.y, distance / 10, distance * 10) * glm::inverse(cameraToWorld));
     LightStudio(view);
     meshes.Fill(view);
     quads.Fill(view);

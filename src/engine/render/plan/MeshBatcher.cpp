@@ -48,10 +48,11 @@ MeshPass PassOf(const Material& material) {
 
 MeshInstance InstanceOf(const Material& material) {
     const int mode = material.shading == Shading::Additive ? 2 : int(material.shading == Shading::Unlit);
-    return {.tint = {Rgb(material.color) * material.colorGain + material.colorLift, material.color.a * material.opacity},
-            .emission = {Rgb(material.emissionColor) * material.emissionPower, material.emissionPower},
-            .flash = {Rgb(material.flashColor), material.flashProgress},
-            .extra = {material.dissolveProgress / kDissolved, material.rim, 0, mode}};
+    return {
+        .tint = {Rgb(material.color) * material.colorGain + material.colorLift, material.color.a * material.opacity},
+        .emission = {Rgb(material.emissionColor) * material.emissionPower, material.emissionPower},
+        .flash = {Rgb(material.flashColor), material.flashProgress},
+        .extra = {material.dissolveProgress / kDissolved, material.rim, 0, mode}};
 }
 
 }  // namespace
@@ -155,8 +156,7 @@ void MeshBatcher::AddParticles(const ParticleSystem& system) {
 
 MeshInstance* MeshBatcher::Add(const MeshRenderer& renderer, Vec3 centre, float radius, bool skinned) {
     const bool seen = renderer.shadows != ShadowMode::ShadowsOnly && plan->frustum.Touches(centre, radius);
-    bool casts =
-        renderer.shadows != ShadowMode::Off && CastsInto(*plan, centre, radius);
+    bool casts = renderer.shadows != ShadowMode::Off && CastsInto(*plan, centre, radius);
     if ((!seen && !casts) || radius <= 0) return nullptr;
 
     const Material& material = renderer.material;

@@ -21,8 +21,8 @@ struct ViewUniforms {
 
     Mat4 viewProjection;
     Mat4 shadowProjection;
-    Vec4 eye;       // w: seconds, for wind and waves
-    Vec4 toSun;     // w: shadow strength
+    Vec4 eye;    // w: seconds, for wind and waves
+    Vec4 toSun;  // w: shadow strength
     Vec4 sunColor;
     Vec4 toFill;
     Vec4 fillColor;
