@@ -4,6 +4,7 @@
 #include "app/dialogs/UIManager.h"
 #include "app/frame/App.h"
 #include "app/run/Game.h"
+#include "combat/enemies/EnemyBehaviour.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/player/PlayerBehaviour.h"
 #include "playtest/Evasion.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kReactionSeconds = 0.2F;  // about a person's
 constexpr int kTurnsPerSurvey = 10;
 constexpr double kStallSeconds = 240;
+constexpr double kPatienceSeconds = 30;
+constexpr float kHuntingDistance = 4;
 
 /// Changes whenever the run gets anywhere.
 auto Progress() {
@@ -44,7 +47,7 @@ Result Bot::PlayUntil(const Function<bool()>& stop) {
     if (!StartRun()) return Result::Stall;
     const GameEndDialog& end = *App::UIManager()->GetDialog<GameEndDialog>();
     auto progress = Progress();
-    double progressTime = Time::UnscaledNow();
+    progressTime = Time::UnscaledNow();
     while (!end.Opened()) {
         if (stop()) return Result::Survived;
         PlayerBehaviour& player = *Game::Current()->playerBehaviour;
@@ -66,9 +69,20 @@ void Bot::Act() {
         WorkDay();
     } else {
         hands.HoldCollect(false);
-        Steer(SafestHeading(terrain, heading));
+        Steer(WayToStraggler().value_or(SafestHeading(terrain, heading)));
     }
     BuySkills();
+}
+
+// Enemies can get caught among trees and rocks. When none has died for long, it goes to them, as a player would.
+std::optional<Vec3> Bot::WayToStraggler() {
+    const auto& enemies = Game::Current()->enemyManager->aliveEnemies;
+    if (enemies.empty() || Time::UnscaledNow() - progressTime < kPatienceSeconds) return std::nullopt;
+    const EnemyBehaviour& nearest = *std::ranges::min(enemies, {}, &EnemyBehaviour::DistanceToPlayer);
+    if (nearest.DistanceToPlayer() < kHuntingDistance) return std::nullopt;
+    terrain.StartFrom(Game::Current()->playerBehaviour->Position());
+    const auto route = terrain.RouteTo(nearest.Position(), kHuntingDistance);
+    return route ? std::optional(route->heading) : std::nullopt;
 }
 
 // The map is coarser than the world, so a way that looks open may not be: then it tries to either side.

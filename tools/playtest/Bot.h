@@ -29,6 +29,7 @@ private:
     bool ReadTutorial();
     void BuySkills();
     void WorkDay();
+    std::optional<Vec3> WayToStraggler();
     void Steer(Vec3 direction);
     void LetGo();
 
@@ -40,6 +41,7 @@ private:
     Vec3 lastPosition = kZero;
     /// Keeps its souls: a tile bought early would skip the lesson about tiles.
     bool thrifty = false;
+    double progressTime = 0;
     int turns = 0;
     int blockedTurns = 0;
     int wealthWhenLastShopping = 0;
