@@ -138,6 +138,34 @@ TEST(SkillTree, TheBubbleIsPutAwayAndThePauseMenuTakesTheKeys) {
     EXPECT_TRUE(run.tree->Opened() && App::Paused());
 }
 
+TEST(SkillTree, CancellingANodeOrSteppingATabSelectsTheTabOnce) {
+    OpenTree run(50);
+    int selections = 0;
+    for (SkillsTabWidget* tab : run.tree->SkillTabs) {
+        tab->OnTabSelected.Subscribe(run.tree, [&](SkillsTabWidget&) { ++selections; });
+    }
+    SkillsTabWidget& tab = *run.tree->SkillTabs[0];
+    SkillWidget& node = run.Node("revolver_heavy_rounds");
+    run.game.Tap(*node.gameObject);
+    const std::vector<StatCurrentInfo*> rows = run.tree->statCurrentInfo;
+    ASSERT_FALSE(rows.empty());
+
+    run.game.Tap({5, 5});      // empty space
+    EXPECT_EQ(selections, 0);  // so the highlight keeps its pulse and the rows stay
+    EXPECT_EQ(run.tree->statCurrentInfo, rows);
+    EXPECT_TRUE(std::ranges::all_of(rows, &Component::Running));
+    EXPECT_TRUE(tab.tabContent->ActiveSelf() && tab.selectedHighlightRect->gameObject->ActiveSelf());
+    EXPECT_EQ(run.tree->selectedSkill, nullptr);
+    EXPECT_FALSE(node.Selected || run.tree->skillInfoHolder->ActiveSelf());
+    run.game.Tap(*node.gameObject);
+    EXPECT_EQ(run.tree->selectedSkill, &node);
+
+    run.game.Press(KeyE);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(run.tree->selectedTabIndex, 1);
+    EXPECT_TRUE(run.tree->SkillTabs[1]->button->IsSelected());
+}
+
 TEST(SkillTree, RowsExplainSkillsAndStatistics) {
     OpenTree run(200, kAllTabsOpen);
     const auto& rewards = run.tree->skillTitleInfo->statValues;

@@ -136,8 +136,10 @@ bool UpgradeDialog::StepTab(int step) {
     if (Covered()) return false;
     const int count = int(SkillTabs.size());
     SkillsTabWidget& tab = *SkillTabs[(selectedTabIndex + step + count) % count];
-    OnTabSelected(tab);
+    // Focusing the tab's button selects the tab through its event; only a tab that cannot take the focus is
+    // selected here.
     tab.button->Select();
+    if (selectedTabWidget != &tab) OnTabSelected(tab);
     Sounds().buttonSelect.Play2D();
     return true;
 }
@@ -168,10 +170,12 @@ void UpgradeDialog::OnWidgetSelected(SkillWidget& node) {
 }
 
 void UpgradeDialog::Deselect() {
-    selectedSkill = nullptr;
+    SkillWidget* node = std::exchange(selectedSkill, nullptr);
     AnimateSkillSelected();
-    // The node must lose the selection too, or pressing it again would do nothing.
-    selectedTabWidget->button->Select();
+    if (!node) return;
+    node->SetSelected(false);
+    // The node's button must lose the focus too, or pressing it again would do nothing. The tab stays as it is.
+    if (node->button->IsSelected()) Use<EventSystem>().Select(nullptr);
 }
 
 void UpgradeDialog::OnSubmitStarted() {
