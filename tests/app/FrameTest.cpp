@@ -88,7 +88,13 @@ TEST(Frame, FaultyDataStopsTheStartAndNamesTheFileAndField) {
         {"chapters.json", "\"difficultyIndex\": 1", "\"difficultyIndex\": 4", "difficulties[1].difficultyIndex"},
         {"chapters.json", R"("enemyWaves": \[.*\])", "\"enemyWaves\": []", "nightConfigs[0].enemyWaves: needs"},
         {"chapters.json", "\"shambler\", ", "", "nightConfigs[0].enemyWaves[0]: "},
-        {"enemies.json", "\\{", "", "enemies.json: "}};
+        {"enemies.json", "\\{", "", "enemies.json: "},
+        {"Database.json", R"("MAX_HEALTH", "value": 8)", R"("MAX_HEALTH", "value": 7.99)",
+         "Database.json: maxCharacterStatValue[0].value: below 8, which ALCHEMIST reaches"},
+        {"Database.json", R"("ROCK_HARVEST_SPEED", "value": 1\.85)", R"("ROCK_HARVEST_SPEED", "value": 1.84)",
+         "maxCharacterStatValue[5].value: below 1.85, which TINKER reaches"},
+        {"Database.json", R"(\{"statName": "AXE_DAMAGE", "value": 26\},)", "",
+         "Database.json: maxCharacterStatValue: lacks AXE_DAMAGE"}};
     for (const Case& each : cases) {
         const std::filesystem::path assets = testing::TempDir() + "emberwake-assets-" + std::to_string(getpid());
         std::filesystem::copy(Harness::GameAssets(), assets, std::filesystem::copy_options::recursive);

@@ -3,6 +3,7 @@
 #include "screens/MenuTestKit.h"
 #include "screens/prerun/GamePreparationLockedWidget.h"
 #include "screens/prerun/GamePrepareDifficultySelection.h"
+#include "screens/prerun/LoadoutPage.h"
 #include "screens/prerun/ResourceItem.h"
 #include "screens/stats/StatsDialog.h"
 #include "screens/stats/UpgradableStatWidget.h"
@@ -142,6 +143,48 @@ TEST(PreRun, AStatisticIsBoughtToItsLastLevelAndNoFurther) {
     EXPECT_EQ(Stored().collectedCoins, spare);
     EXPECT_FALSE(screen.unlockButton->Running());
     EXPECT_TRUE(screen.Rows()[0]->statLevelMaxedObj->ActiveSelf());
+}
+
+/// A bar as full as its reading says, before the slider clamps it: "8/7" on an upgrade screen reads above 1.
+float ScreenReading(const std::string& text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos) return 1 - std::stof(text);  // a statistic that falls draws what is left of 1
+    return std::stof(text.substr(0, slash)) / std::stof(text.substr(slash + 1));
+}
+
+// A value runs straight from no level to the last, so the two ends cover every level between.
+TEST(PreRun, NoStatisticBarReadsAboveItsMaximumWithNoLevelsOrAllOfThem) {
+    constexpr float kSlack = 1e-5F;  // what sums of floats leave behind
+    for (const Profile profile : {Profile::Starter, Profile::Maxed}) {
+        Harness game({.profile = profile});
+        game.RunToPreRun();
+        std::vector<LoadoutItem> items;
+        for (const CharacterConfig& character : App::Database->characters) items.emplace_back(&character);
+        for (const GunConfig& gun : App::Database->guns) items.emplace_back(&gun);
+        PressAll(game, {KeyQ});
+        for (const LoadoutItem item : items) {
+            if (item == Gun(0)) PressAll(game, {KeyE, KeyE});
+            const LoadoutPage& page =
+                item.character ? static_cast<LoadoutPage&>(*PreRun().characterSelection) : *PreRun().weaponSelection;
+            game.Click(Named(PreRun(), item.Name()));
+            ASSERT_TRUE(page.SelectedItem() == item) << item.Name();
+            PressAll(game, {KeyTab});
+            const StatsDialog& screen =
+                item.character ? static_cast<StatsDialog&>(Get<CharacterStatsDialog>()) : Get<WeaponStatsDialog>();
+            ASSERT_TRUE(screen.Opened()) << item.Name();
+            for (size_t i = 0; i < item.StatCount(); ++i) {
+                const StatStanding stat = item.Stat(i);
+                const Text& reading = *screen.Rows()[i]->currentStatValueText;
+                SCOPED_TRACE(fmt::format("{} {} at level {}, reading {}", item.Name(), stat.title, stat.level,
+                                         reading.GetText()));
+                EXPECT_LE(stat.pageFill, 1 + kSlack) << "on its page";
+                EXPECT_GE(stat.pageFill, 0) << "on its page";
+                EXPECT_LE(ScreenReading(reading.GetText()), 1 + kSlack) << "on its upgrade screen";
+                EXPECT_GE(ScreenReading(reading.GetText()), 0) << "on its upgrade screen";
+            }
+            PressAll(game, {KeyEscape});
+        }
+    }
 }
 
 /// Every control that the direction keys can reach from this one.

@@ -11,7 +11,7 @@ float DatabaseConfig::GetMaxGunStatValue(GunStatName statName) const {
     float most = 0;
     for (const GunConfig& gun : guns) {
         for (const GunStat& stat : gun.gunStats) {
-            if (stat.statName == statName) most = std::max(most, stat.ValueAt(float(stat.upgradeLevelsAmount)));
+            if (stat.statName == statName) most = std::max(most, stat.Highest());
         }
     }
     return most;

@@ -36,7 +36,7 @@ struct DatabaseConfig {
     const EnemyConfig& GetEnemy(EnemyKind kind) const { return enemies[size_t(kind)]; }
     /// 0 for a statistic without an entry.
     float GetMaxCharacterStatValue(CharacterStatName statName) const;
-    /// The most that any gun reaches at its last level, and at least 0.
+    /// The most that any gun reaches at any of its levels, and at least 0.
     float GetMaxGunStatValue(GunStatName statName) const;
 };
 

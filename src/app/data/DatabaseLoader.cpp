@@ -117,12 +117,33 @@ void ReadRoot(const DataReader& data, DatabaseConfig& database) {
     });
 }
 
+// A bar that reads above its maximum overflows, so each maximum covers the most that any character reaches.
+void CheckCharacterStatMaxima(const DataReader& list, const DatabaseConfig& database) {
+    constexpr float kSlack = 1e-4F;  // what sums of floats leave behind
+    const std::vector<DataReader> entries = list.Items();
+    for (size_t i = 0; i < NamesOf<CharacterStatName>().size(); ++i) {
+        const auto name = CharacterStatName(i);
+        const auto& maxima = database.maxCharacterStatValue;
+        const auto entry = std::ranges::find(maxima, name, &MaxCharacterStatValue::statName);
+        if (entry == maxima.end()) list.Fail("lacks " + NameOf(name));
+        for (const CharacterConfig& character : database.characters) {
+            const float most = character.GetCharacterStat(name).Highest();
+            if (most > entry->value + kSlack) {
+                entries[entry - maxima.begin()]["value"].Fail(
+                    fmt::format("below {:g}, which {} reaches", most, character.displayName));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 DatabaseConfig LoadDatabase(const std::filesystem::path& folder) {
     DatabaseConfig database;
-    ReadRoot(DataReader::Open(folder / "Database.json"), database);
+    const DataReader root = DataReader::Open(folder / "Database.json");
+    ReadRoot(root, database);
     database.characters = ReadAll(DataReader::Open(folder / "characters.json")["characters"], ReadCharacter);
+    CheckCharacterStatMaxima(root["maxCharacterStatValue"], database);
     database.guns = ReadAll(DataReader::Open(folder / "guns.json")["guns"], ReadGun);
     int position = 0;
     database.difficulties = ReadAll(DataReader::Open(folder / "chapters.json")["difficulties"],

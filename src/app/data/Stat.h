@@ -24,6 +24,8 @@ struct Stat {
     int upgradePrice = 0;
 
     float ValueAt(float level) const { return baseValue + level * increasePerLevel; }
+    /// The most it reaches at any of its levels: one that falls with its level is highest before the first.
+    float Highest() const { return std::max(ValueAt(0), ValueAt(float(upgradeLevelsAmount))); }
 };
 using CharacterStat = Stat<CharacterStatName>;
 using GunStat = Stat<GunStatName>;
