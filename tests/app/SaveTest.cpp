@@ -3,7 +3,10 @@
 #include <fstream>
 
 #include "app/frame/App.h"
+#include "app/frame/Constants.h"
+#include "app/frame/Extensions.h"
 #include "app/saves/DataManager.h"
+#include "app/saves/SaveFormat.h"
 #include "engine/core/Json.h"
 #include "engine/core/Localization.h"
 #include "engine/platform/Files.h"
@@ -120,6 +123,92 @@ TEST(Saves, DamageIsKeptAsideAndTheBackupTakesOver) {
     for (const std::string number : {"1", "2"}) {
         EXPECT_EQ(ReadFile(game.File(".damaged-" + number)), "rubbish " + number);
         EXPECT_EQ(Use<Preferences>().GetString("GameSaveData.damaged-" + number), "{cut off " + number);
+    }
+}
+
+// What both records hold, as stored.
+std::string Records() {
+    return SaveFormat::Write(App::gameSaveData).Dump() + SaveFormat::Write(App::settingsSaveData).Dump();
+}
+
+TEST(Saves, ARecordDamagedInAnyFieldIsTakenFromAWholeBackupAndKept) {
+    struct Case {
+        const char* key;
+        std::string damaged;
+        // Whole, but as an older version wrote it, so that the start rewrites it.
+        const char* olderSettings = nullptr;
+    };
+    const std::string wholeProgress = fmt::format(R"({{"collectedCoins": 345, {}}})", kTutorialDone);
+    const std::string cutProgress = wholeProgress.substr(0, wholeProgress.size() / 2);
+    const Case cases[] = {
+        {"GameSaveData", R"({"collectedCoins": 12, "completedTutorials": "StoneHarvestTutorial"})"},
+        {"GameSaveData", R"({"collectedCoins": 12, "completedTutorials": 3})"},
+        {"GameSaveData", R"({"collectedCoins": 12, "completedTutorials": {"StoneHarvestTutorial": true}})"},
+        {"GameSaveData", fmt::format(R"({{"collectedCoins": 12, {}, "unlockedGuns": ["GATLING", 3]}})", kTutorialDone)},
+        {"GameSaveData", cutProgress},
+        {"GameSaveData", cutProgress, R"({"autoShot": 0, "masterVolume": 0.25, "languageAutoSelected": true})"},
+        {"SettingsSaveData", R"({"masterVolume": "loud", "autoShot": 1})"},
+        {"SettingsSaveData", R"({"masterVolume": 0.25, "autoShot": 0, "langu)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.damaged);
+        Booted game({});
+        App::gameSaveData.collectedCoins = 345;
+        App::settingsSaveData.masterVolume = 0.25F;
+        App::settingsSaveData.autoShot = 0;
+        DataManager::SaveData(App::gameSaveData);
+        DataManager::SaveData(App::settingsSaveData);
+        const std::string saved = Records();
+        Use<Preferences>().SetString(each.key, each.damaged);
+        if (each.olderSettings) Use<Preferences>().SetString("SettingsSaveData", each.olderSettings);
+        Use<Preferences>().Flush();
+
+        // The third start has only the backup file to go on.
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(start);
+            game.Reboot([&] {
+                if (start == 3) fs::remove(game.File());
+            });
+            EXPECT_EQ(App::gameSaveData.collectedCoins, 345);
+            EXPECT_TRUE(Extensions::Contains(App::gameSaveData.completedTutorials, Constants::StoneHarvestTutorial));
+            EXPECT_EQ(Records(), saved);
+            if (start == 1) {
+                ASSERT_EQ(game.errors.size(), 1U);
+                EXPECT_NE(game.errors[0].find("the backup's copy is used"), std::string::npos) << game.errors[0];
+                EXPECT_EQ(Use<Preferences>().GetString(std::string(each.key) + ".damaged-1"), each.damaged);
+            }
+            EXPECT_EQ(game.TakeErrors(), start == 1 ? 1U : 0U);
+        }
+    }
+}
+
+TEST(Saves, WithoutAWholeBackupWhatCanBeReadIsKeptAndMissingFieldsAreNoDamage) {
+    struct Case {
+        const char* stored;
+        const char* backup;
+        int coins;
+        const char* logged;  // null when nothing is
+    };
+    const Case cases[] = {
+        {R"({"collectedCoins": 80, "unlockedGuns": "GATLING"})", R"({"collectedCoins": 30, "unlockedGuns": 5})", 80,
+         "what could be read of it is used"},
+        {R"({"collectedCoins": 80})", R"({"collectedCoins": 30, "unlockedGuns": ["GATLING"]})", 80, nullptr},
+        {"[80]", R"({"collectedCoins": 30, "unlockedGuns": 5})", 30, "the backup's copy is used"},
+        {"[80]", "[30]", 0, "a new record is used"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stored);
+        Booted game({.bootGame = false});
+        auto& preferences = Use<Preferences>();
+        for (const char* text : {each.backup, each.stored}) {
+            preferences.SetString("GameSaveData", text);
+            preferences.Flush();
+        }
+        game.Reboot();
+        EXPECT_EQ(DataManager::LoadRawData<GameSaveData>().collectedCoins, each.coins);
+        ASSERT_EQ(game.errors.size(), each.logged ? 1U : 0U);
+        if (each.logged) EXPECT_NE(game.errors[0].find(each.logged), std::string::npos) << game.errors[0];
+        game.TakeErrors();
     }
 }
 

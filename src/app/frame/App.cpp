@@ -63,8 +63,12 @@ bool App::Init() {
     }
     Database = &database;
 
-    settingsSaveData = DataManager::RetrieveOrCreateData<SettingsSaveData>();
-    gameSaveData = DataManager::RetrieveOrCreateData<GameSaveData>();
+    // Both are read before either is written back: a write that came first could put a record that is still to
+    // be found damaged into the backup, in place of the good copy there.
+    settingsSaveData = DataManager::LoadRawData<SettingsSaveData>();
+    gameSaveData = DataManager::LoadRawData<GameSaveData>();
+    DataManager::SaveData(settingsSaveData);
+    DataManager::SaveData(gameSaveData);
     // The video options apply the rest, but only once the menu is there.
     Use<Screen>().fullScreen = settingsSaveData.screenIndex == 0;
     const bool chosen = std::exchange(settingsSaveData.languageAutoSelected, true);

@@ -11,32 +11,29 @@ std::string KeyOf() {
     return ClassName(typeid(T));
 }
 
-void KeepDamagedText(const std::string& key, std::string text) {
+/// How much of a stored text makes a record.
+enum class Reading { Whole, Partial, Nothing };
+
+template <class T>
+Reading Parse(const std::string& text, T& record) {
+    const auto json = Json::Parse(text);
+    bool damaged = false;
+    if (!json || !SaveFormat::Read(*json, record, damaged)) return Reading::Nothing;
+    return damaged ? Reading::Partial : Reading::Whole;
+}
+
+void KeepDamagedText(const std::string& key, std::string text, std::string_view used) {
     auto& preferences = Use<Preferences>();
     std::string sideKey;
     for (int number = 1; sideKey.empty() || preferences.Has(sideKey); ++number) {
         sideKey = fmt::format("{}.damaged-{}", key, number);
     }
     preferences.SetString(sideKey, std::move(text));
-    Log::Error("The saved {} is damaged; its text is kept under \"{}\"", key, sideKey);
-}
-
-/// False when nothing of the text could be used.
-template <class T>
-bool Parse(const std::string& text, T& record, bool& damaged) {
-    const auto json = Json::Parse(text);
-    damaged = !json;
-    return json && SaveFormat::Read(*json, record, damaged);
+    preferences.KeepBackupWhileDamaged(key);
+    Log::Error("The saved {} is damaged; its text is kept under \"{}\", and {} is used", key, sideKey, used);
 }
 
 }  // namespace
-
-template <class T>
-T RetrieveOrCreateData() {
-    T record = LoadRawData<T>();
-    SaveData(record);
-    return record;
-}
 
 template <class T>
 T LoadRawData() {
@@ -46,10 +43,17 @@ T LoadRawData() {
     if (!preferences.Has(key)) return record;
     const std::string text = preferences.GetString(key, std::to_string(preferences.GetInt(key)));
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return record;
-    bool damaged = false;
-    const bool usable = Parse(text, record, damaged);
-    if (damaged) KeepDamagedText(key, text);
-    if (!usable) Parse(preferences.GetBackupString(key), record, damaged);
+    const Reading reading = Parse(text, record);
+    if (reading == Reading::Whole) return record;
+    // A field read as its default can cost all progress (without the harvest tutorial the start-up begins afresh),
+    // so a whole backup is worth more than what can be read here.
+    T backup;
+    const Reading backupReading = Parse(preferences.GetBackupString(key), backup);
+    if (backupReading == Reading::Whole || (reading == Reading::Nothing && backupReading == Reading::Partial)) {
+        KeepDamagedText(key, text, "the backup's copy");
+        return backup;
+    }
+    KeepDamagedText(key, text, reading == Reading::Partial ? "what could be read of it" : "a new record");
     return record;
 }
 
@@ -79,11 +83,10 @@ void DeleteRawData(std::string_view key) {
     Use<Preferences>().Flush();
 }
 
-#define INSTANTIATE_FOR(Record)                     \
-    template Record RetrieveOrCreateData<Record>(); \
-    template Record LoadRawData<Record>();          \
-    template void SaveData(const Record&);          \
-    template bool HasData<Record>();                \
+#define INSTANTIATE_FOR(Record)            \
+    template Record LoadRawData<Record>(); \
+    template void SaveData(const Record&); \
+    template bool HasData<Record>();       \
     template void DeleteData<Record>();
 
 INSTANTIATE_FOR(GameSaveData)

@@ -6,10 +6,8 @@
 /// Keeps each record as indented JSON under its class name in the preferences. T is one of the two records.
 namespace game::DataManager {
 
-/// Loads the record and writes it back, so that it exists from the first start on.
-template <class T>
-T RetrieveOrCreateData();
-/// Defaults stand in for whatever is missing. Damaged text is kept under a side key, and the backup is tried.
+/// Defaults stand in for whatever is missing. Damaged text is kept under a side key, and the backup's record takes
+/// its place when that is whole, or when nothing of the damaged one can be read.
 template <class T>
 T LoadRawData();
 /// Flushes at once.

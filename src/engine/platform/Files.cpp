@@ -73,7 +73,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 std::error_code ReplaceFile(const fs::path& path, std::string_view content, const fs::path& backup) {
     std::error_code error = WriteAndSync(Temporary(path), content);
     if (!error) {
-        KeepBackup(path, backup);
+        if (!backup.empty()) KeepBackup(path, backup);
         fs::rename(Temporary(path), path, error);
     }
     if (error) {

@@ -11,8 +11,8 @@ namespace engine {
 /// Nothing when the file cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// Writes and syncs <path>.tmp, keeps the present file as `backup`, then renames. Whichever step fails, and
-/// whenever the power goes, `path` holds either its old or its new content.
+/// Writes and syncs <path>.tmp, keeps the present file as `backup` (unless that is empty), then renames. Whichever
+/// step fails, and whenever the power goes, `path` holds either its old or its new content.
 std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content,
                             const std::filesystem::path& backup);
 

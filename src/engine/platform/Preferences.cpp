@@ -76,11 +76,16 @@ void Preferences::Set(std::string_view key, Value value) {
     const auto found = values.find(key);
     if (found != values.end() && found->second == value) return;
     values[std::string(key)] = std::move(value);
-    changed = true;
+    Changed(key);
 }
 
 void Preferences::Delete(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) changed = true;
+    if (values.erase(std::string(key)) > 0) Changed(key);
+}
+
+void Preferences::Changed(std::string_view key) {
+    changed = true;
+    if (const auto held = damaged.find(key); held != damaged.end()) held->second = true;
 }
 
 bool Preferences::Flush() {
@@ -90,10 +95,12 @@ bool Preferences::Flush() {
         const int* whole = std::get_if<int>(&value);
         members.emplace_back(key, whole ? Json{double(*whole)} : Json{std::get<std::string>(value)});
     }
-    if (const auto error = ReplaceFile(MainFile(), Json{std::move(members)}.Dump() + "\n", BackupFile())) {
+    const fs::path backupFile = damaged.empty() ? BackupFile() : fs::path();
+    if (const auto error = ReplaceFile(MainFile(), Json{std::move(members)}.Dump() + "\n", backupFile)) {
         Log::Error("Could not save {}: {}", MainFile().string(), error.message());
         return false;
     }
+    std::erase_if(damaged, [](const auto& held) { return held.second; });
     changed = false;
     return true;
 }

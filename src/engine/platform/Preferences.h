@@ -23,6 +23,9 @@ public:
     void Delete(std::string_view key);
     /// What the backup file held under the key at the start; empty when it held no text there.
     std::string GetBackupString(std::string_view key) const;
+    /// The file's value under the key is damaged. Flushes leave the backup file as it is until a new value for
+    /// the key has been written, so that the damaged one never takes the place of a good one there.
+    void KeepBackupWhileDamaged(std::string_view key) { damaged[std::string(key)] = false; }
 
     /// Writes the changes. A failure is logged, leaves the old file whole and is tried again at the next flush.
     bool Flush();
@@ -32,9 +35,12 @@ public:
 
 private:
     void Set(std::string_view key, Value value);
+    void Changed(std::string_view key);
 
     Values values;
     Values backup;
+    /// Keys whose value in the file is damaged, each with whether a new value waits for the next flush.
+    std::map<std::string, bool, std::less<>> damaged;
     bool changed = false;
 };
 
