@@ -459,6 +459,43 @@ TEST_F(Approach, StoppingWhereANodeHidesTheCharacterHarvestsItButBesideATreeDoes
     }
 }
 
+TEST_F(Approach, ACrownFadesJustWhereItsTreeCanBeHarvestedAndTheWalkGoesOnThrough) {
+    const auto& pine = static_cast<const WoodResourceBehaviour&>(
+        Bring(AnyOf<WoodResourceBehaviour>([](const WoodResourceBehaviour& node) {
+            return node.treeModel->Get<MeshRenderer>()->mesh == content::TreeMesh(content::TreeKind::Pine);
+        })));
+    const Material& leaves = pine.treeModel->GetInChildren<MeshRenderer>()->material;
+    const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
+    // Lines across the ground behind the trunk, beyond the reach of the trunk itself.
+    for (const float behind : {1.6F, 2.8F}) {
+        SCOPED_TRACE(fmt::format("{} behind", behind));
+        Place(pine.Position() + Vec3{-5, 0, behind});
+        game.Run(0.3F);
+        // Where each cue comes on and goes off again.
+        std::vector<float> fades;
+        std::vector<float> reaches;
+        bool faded = false;
+        bool reached = false;
+        const auto note = [](bool& was, bool now, std::vector<float>& at, float x) {
+            if (std::exchange(was, now) != now) at.push_back(x);
+        };
+        game.Hold(Control::KeyD);
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                const float x = Hero().Position().x - pine.Position().x;
+                note(faded, leaves.opacity < 1, fades, x);
+                note(reached, tool.GetClosestResourceInRange() == &pine, reaches, x);
+                return x > 5;
+            },
+            4));
+        game.Release(Control::KeyD);
+        EXPECT_NEAR(Hero().Position().z - pine.Position().z, behind, 0.05F) << "nothing pushed the character aside";
+        ASSERT_EQ(fades.size(), 2U);
+        ASSERT_EQ(reaches.size(), 2U);
+        for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(fades[i], reaches[i], 0.1F);
+    }
+}
+
 class Rope : public testing::Test {
 protected:
     Rope() { StartDay(game); }
