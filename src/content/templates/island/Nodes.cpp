@@ -20,8 +20,9 @@ constexpr float kRockColliderHeight = 3.8F;
 constexpr float kRubbleColliderHeight = 2.2F;
 
 // The day camera looks along +z, so a node hides the ground behind it. Standing anywhere on that ground harvests the
-// node: the harvest tool's lookup finds a post there from `RESOURCE_DETECTION_DISTANCE` away. A crown fades while the
-// player's probe is as near its own centre: so a tree fades exactly where it can be harvested.
+// node: the harvest tool's lookup finds a post in its middle from `RESOURCE_DETECTION_DISTANCE` away. A tree's fade
+// zone is the same disc less the radius of the player's probe, so that its crown fades exactly where it can be
+// harvested from behind.
 struct HiddenGround {
     float behind;  // from the node's centre to the middle of the ground
     float reach;   // from there to where a standing character counts as hidden
