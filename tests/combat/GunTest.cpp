@@ -216,6 +216,34 @@ TEST(Bullets, OneStopsAtTheFirstEnemyStandingOrLyingEvenInALongFrame) {
     EXPECT_TRUE(range.Flying().empty());
 }
 
+TEST(Bullets, AndRaysPassThroughTheGroundThatANodeHides) {
+    Range range(kRevolver);
+    // The range has switched the nodes' own colliders off, which leaves the ground behind each.
+    ResourceBehaviour* nodes[] = {Harness::Root().GetInChildren<WoodResourceBehaviour>(),
+                                  Harness::Root().GetInChildren<StoneResourceBehaviour>()};
+    const Vec3 hero = range.run->playerBehaviour->Position();
+    const Vec3 away = Normalized(Flat(hero - range.run->campfire->Position()));  // the fire is in the way otherwise
+    for (ResourceBehaviour* node : nodes) {
+        const Collider* ground = nullptr;
+        for (const auto& component : node->gameObject->Components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (collider && collider->IsTrigger()) ground = collider;
+        }
+        ASSERT_TRUE(ground);
+        node->gameObject->SetPosition(hero + away * 2.F - Flat(ground->WorldShape().center - node->Position()));
+        EnemyBehaviour& enemy = range.Stand(away * 5.F);
+        range.game.Run(0.1F);
+        const auto seen = Physics::Raycast({hero + kUp * 0.5F, away});
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->collider->gameObject->GetInParents<EnemyBehaviour>(), &enemy);
+        range.Launch<RevolverProjectile>(-kUp * 0.5F, 7).gameObject->SetForward(away);
+        range.game.Run(0.4F);
+        EXPECT_EQ(Wounds(enemy), 7);
+        EXPECT_FALSE(range.Showing<WoodResourceImpactVFX>() || range.Showing<StoneResourceImpactVFX>());
+        enemy.Deactivate();
+    }
+}
+
 TEST(Bullets, TheyBounceSplitBurnAndFreeze) {
     Range range(kRevolver);
     for (const auto unlock : {Gun_BulletBounceUnlock, Gun_BulletBounceTowardsEnemyUnlock, Gun_BulletSplitOnHitUnlock}) {

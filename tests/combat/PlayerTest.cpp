@@ -16,15 +16,20 @@
 #include "combat/player/PlayerLookPoint.h"
 #include "combat/player/PlayerMovement.h"
 #include "combat/player/SmallTreeHideTrigger.h"
+#include "content/Layers.h"
 #include "content/models/humanoid/Skeleton.h"
+#include "content/models/island/NodeMeshes.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Joints.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Harness.h"
 #include "world/daynight/DayNightManager.h"
+#include "world/map/MapGenerator.h"
+#include "world/map/UnlockableChunk.h"
 #include "world/resources/CampfireBehaviour.h"
 #include "world/resources/Resource.h"
 #include "world/resources/ResourceDropBehaviour.h"
@@ -336,6 +341,159 @@ TEST(Harvest, ANewPlayerCanHarvestNothingBeforeTheTutorialPointsAtIt) {
         EXPECT_TRUE(node->tutorialResource && dynamic_cast<const WoodResourceBehaviour*>(node));
     }
     EXPECT_EQ(harvestable, 1);
+}
+
+/// One node alone on open ground by day, every tile bought, and the character walking up to it by keys.
+class Approach : public testing::Test {
+protected:
+    Approach() {
+        StartDay(game);
+        for (UnlockableChunk* tile : TheGame().mapGenerator->Tiles()) {
+            if (tile->IsUnlocked || tile->comingSoon) continue;
+            TheGame().Souls->Add(tile->UnlockPrice);
+            tile->SetUnlocked(false);
+        }
+        game.Run(0.5F);
+        spot = ClearSpot();
+    }
+
+    /// Moves the node to the open spot, unharmed.
+    ResourceBehaviour& Bring(ResourceBehaviour& node) const {
+        node.gameObject->SetPosition(spot);
+        node.Init();
+        return node;
+    }
+
+    template <class Node>
+    static Node& AnyOf(const Function<bool(const Node&)>& which = [](const Node&) { return true; }) {
+        for (Node* node : Harness::Root().GetAllInChildren<Node>()) {
+            if (node->Alive() && which(*node)) return *node;
+        }
+        throw std::runtime_error("no such node");
+    }
+
+    /// Walks up from 5.5 away in that direction by keys and lets go so as to come to rest `rest` from the node's
+    /// centre. Gives whether the harvest tool then locks that node within a second.
+    bool LocksAfterWalkingUp(const ResourceBehaviour& node, Vec2 from, float rest) {
+        constexpr float kCoast = 0.14F;  // how far the character runs on after the keys are let go
+        const auto away = [&] { return Distance(Flat(Hero().Position()), Flat(node.Position())); };
+        Place(node.Position() + Normalized(Vec3{from.x, 0, from.y}) * 5.5F);
+        game.Run(0.3F);
+        const std::vector<Control> keys = KeysToward(-from);
+        for (const Control key : keys) game.Hold(key);
+        EXPECT_TRUE(game.RunUntil([&] { return away() <= rest + kCoast; }, 4));
+        for (const Control key : keys) game.Release(key);
+        const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
+        const bool locked = game.RunUntil([&] { return tool.Target == &node && Held() == PlayerItem::HarvestTool; }, 1);
+        if (!locked) EXPECT_NEAR(away(), rest, 0.05F) << "came to rest elsewhere";
+        return locked;
+    }
+
+    static std::vector<Control> KeysToward(Vec2 heading) {
+        std::vector<Control> keys;
+        if (heading.x > 0.1F) keys.push_back(Control::KeyD);
+        if (heading.x < -0.1F) keys.push_back(Control::KeyA);
+        if (heading.y > 0.1F) keys.push_back(Control::KeyW);
+        if (heading.y < -0.1F) keys.push_back(Control::KeyS);
+        return keys;
+    }
+
+    Harness game;
+    Vec3 spot = kZero;
+
+private:
+    /// The middle of a tile with nothing but nodes within six units, which are taken away.
+    static Vec3 ClearSpot() {
+        using namespace content::layers;
+        constexpr LayerMask kInTheWay =
+            MaskOf(Constants::WOOD, Constants::ROCK, Constants::LOCKED_CHUNK, kProp, kCoast, kPlayerSensor);
+        std::vector<Collider*> found;
+        for (const UnlockableChunk* tile : TheGame().mapGenerator->Tiles()) {
+            Physics::OverlapSphere(tile->Position() + kUp * 0.5F, 6, found, kInTheWay);
+            const bool onlyNodes = std::ranges::all_of(
+                found, [](const Collider* collider) { return collider->gameObject->Get<ResourceBehaviour>(); });
+            if (!onlyNodes || Length(tile->Position()) < 1) continue;
+            for (const Collider* collider : found) collider->Deactivate();
+            return tile->Position();
+        }
+        throw std::runtime_error("no open ground");
+    }
+};
+
+TEST_F(Approach, StoppingWhereANodeHidesTheCharacterHarvestsItButBesideATreeDoesNot) {
+    using content::TreeKind;
+    const auto tree = [](TreeKind kind) -> ResourceBehaviour* {
+        return &AnyOf<WoodResourceBehaviour>([kind](const WoodResourceBehaviour& node) {
+            return node.treeModel->Get<MeshRenderer>()->mesh == content::TreeMesh(kind);
+        });
+    };
+    const std::pair<const char*, Function<ResourceBehaviour*()>> kinds[] = {
+        {"pine", [&] { return tree(TreeKind::Pine); }},
+        {"fir", [&] { return tree(TreeKind::Fir); }},
+        {"oak", [&] { return tree(TreeKind::Oak); }},
+        {"birch", [&] { return tree(TreeKind::Birch); }},
+        {"rock", []() -> ResourceBehaviour* { return &AnyOf<StoneResourceBehaviour>(); }},
+        {"scrap pile",
+         []() -> ResourceBehaviour* { return &TheGame().chestPool->TakeAt<ScrapResourceBehaviour>(kZero); }}};
+    // The day camera looks along +z, so the ground that a node hides lies behind it, to the north.
+    struct Stop {
+        Vec2 from;
+        float treeRest, otherRest;
+        bool locks;
+    };
+    constexpr Stop kStops[] = {{{0, 1}, 2.4F, 2.6F, true},
+                               {{1, 1}, 2.4F, 2.6F, true},
+                               {{-1, 1}, 2.4F, 2.6F, true},
+                               {{1, 0}, 2.6F, 0, false},
+                               {{-1, 0}, 2.6F, 0, false}};
+    for (const auto& [name, find] : kinds) {
+        ResourceBehaviour& node = Bring(*find());
+        const bool isTree = dynamic_cast<WoodResourceBehaviour*>(&node) != nullptr;
+        for (const Stop& stop : kStops) {
+            if (!isTree && !stop.locks) continue;
+            const float rest = isTree ? stop.treeRest : stop.otherRest;
+            SCOPED_TRACE(fmt::format("{} from ({}, {}) at {}", name, stop.from.x, stop.from.y, rest));
+            EXPECT_EQ(LocksAfterWalkingUp(node, stop.from, rest), stop.locks);
+        }
+        node.gameObject->SetActive(false);
+    }
+}
+
+TEST_F(Approach, ACrownFadesJustWhereItsTreeCanBeHarvestedAndTheWalkGoesOnThrough) {
+    const auto& pine = static_cast<const WoodResourceBehaviour&>(
+        Bring(AnyOf<WoodResourceBehaviour>([](const WoodResourceBehaviour& node) {
+            return node.treeModel->Get<MeshRenderer>()->mesh == content::TreeMesh(content::TreeKind::Pine);
+        })));
+    const Material& leaves = pine.treeModel->GetInChildren<MeshRenderer>()->material;
+    const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
+    // Lines across the ground behind the trunk, beyond the reach of the trunk itself.
+    for (const float behind : {1.6F, 2.8F}) {
+        SCOPED_TRACE(fmt::format("{} behind", behind));
+        Place(pine.Position() + Vec3{-5, 0, behind});
+        game.Run(0.3F);
+        // Where each cue comes on and goes off again.
+        std::vector<float> fades;
+        std::vector<float> reaches;
+        bool faded = false;
+        bool reached = false;
+        const auto note = [](bool& was, bool now, std::vector<float>& at, float x) {
+            if (std::exchange(was, now) != now) at.push_back(x);
+        };
+        game.Hold(Control::KeyD);
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                const float x = Hero().Position().x - pine.Position().x;
+                note(faded, leaves.opacity < 1, fades, x);
+                note(reached, tool.GetClosestResourceInRange() == &pine, reaches, x);
+                return x > 5;
+            },
+            4));
+        game.Release(Control::KeyD);
+        EXPECT_NEAR(Hero().Position().z - pine.Position().z, behind, 0.05F) << "nothing pushed the character aside";
+        ASSERT_EQ(fades.size(), 2U);
+        ASSERT_EQ(reaches.size(), 2U);
+        for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(fades[i], reaches[i], 0.1F);
+    }
 }
 
 class Rope : public testing::Test {

@@ -34,6 +34,7 @@ Shape Collider::WorldShape() const {
 
     Shape shape{kind, gameObject->TransformPoint(center), gameObject->Rotation()};
     Vec3 scale = glm::abs(gameObject->WorldScale());
+    if (!turns) shape = {kind, gameObject->Position() + center * scale, kNoRotation};
     if (kind == Shape::Kind::Box) {
         shape.extents = size * scale / 2.F;
         return shape;

@@ -9,7 +9,8 @@ enum class LongAxis : uint8_t { X, Y, Z };
 enum class SeenByRays : uint8_t { WhileSolid, Always, Never };
 
 /// A shape that follows its object's position, rotation and scale; at scale 0 it touches nothing.
-/// The object's layer decides, through Physics' matrix, what it blocks and what its trigger notices.
+/// Its layer, which is its object's unless it has one of its own, decides through Physics' matrix what it blocks and
+/// what its trigger notices.
 /// With no RigidBody on its object it is scenery, which may still be moved by its transform.
 ///
 /// Contacts reach the running components on the objects of both colliders, after the physics step. A trigger
@@ -20,11 +21,15 @@ public:
     ~Collider() override;
 
     SeenByRays seenByRays = SeenByRays::WhileSolid;
+    /// A layer of its own in place of its object's, or -1. Set it before the collider is first switched on.
+    int ownLayer = -1;
+    /// False keeps the shape, and the offset of its centre, on the world's axes however its object is turned.
+    bool turns = true;
     /// For a sphere or capsule trigger that flies by its transform: it notices all that it passed since the last
     /// step, nearest first.
     bool swept = false;
 
-    int Layer() const { return gameObject->layer; }
+    int Layer() const { return ownLayer < 0 ? gameObject->layer : ownLayer; }
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);
     Vec3 Center() const { return center; }

@@ -3,6 +3,7 @@
 #include "app/frame/Constants.h"
 #include "combat/player/SmallTreeHideTrigger.h"
 #include "content/Layers.h"
+#include "content/templates/player/Player.h"
 #include "engine/navigation/NavFootprint.h"
 #include "engine/physics/Collider.h"
 #include "world/resources/ScrapResourceBehaviour.h"
@@ -17,6 +18,27 @@ namespace {
 constexpr float kTreeColliderHeight = 7;
 constexpr float kRockColliderHeight = 3.8F;
 constexpr float kRubbleColliderHeight = 2.2F;
+
+// The day camera looks along +z, so a node hides the ground behind it. Standing anywhere on that ground harvests the
+// node: the harvest tool's lookup finds a post in its middle from `RESOURCE_DETECTION_DISTANCE` away. A tree's fade
+// zone is the same disc less the radius of the player's probe, so that its crown fades exactly where it can be
+// harvested from behind.
+struct HiddenGround {
+    float behind;  // from the node's centre to the middle of the ground
+    float reach;   // from there to where a standing character counts as hidden
+};
+constexpr HiddenGround kUnderACrown{1.6F, 1.9F};  // the depth scales with the tree
+constexpr HiddenGround kBehindARock{0.8F, Constants::RESOURCE_DETECTION_DISTANCE + kRockRadius};
+constexpr float kPostHeight = 2;  // the character's feet are in it wherever the ground is
+
+/// Inert: it blocks and triggers nothing, rays and shots do not see it, and the path graph leaves it out.
+void AddHiddenGroundPost(GameObject& root, HiddenGround ground) {
+    auto& post = root.Add<CylinderCollider>(ground.reach - Constants::RESOURCE_DETECTION_DISTANCE, kPostHeight,
+                                            kForward * ground.behind);
+    post.ownLayer = layers::kHiddenGround;
+    post.turns = false;
+    post.SetTrigger().seenByRays = SeenByRays::Never;
+}
 
 CapsuleCollider& MakeSolid(GameObject& root, int layer, float radius, float height) {
     root.layer = layer;
@@ -47,10 +69,14 @@ WoodResourceBehaviour& BuildTree(GameObject& root, TreeKind kind, float size) {
     stump->SetActive(false);
     tree.OnDie.Subscribe(&tree, [stump] { stump->SetActive(true); });
 
-    // The ground that the crown hides from the camera.
+    const HiddenGround underTheCrown{kUnderACrown.behind * size, kUnderACrown.reach};
+    AddHiddenGroundPost(root, underTheCrown);
     GameObject& fadeBox = root.AddChild("FadeBox");
     fadeBox.layer = layers::kFadeBox;
-    fadeBox.Add<BoxCollider>(Vec3{2.2F, 3, 2.3F} * size, Vec3{0, 1.5F, 1.75F} * size).SetTrigger();
+    auto& fadeZone = fadeBox.Add<CylinderCollider>(underTheCrown.reach - kProbeRadius, 3 * size,
+                                                   Vec3{0, 1.5F * size, underTheCrown.behind});
+    fadeZone.turns = false;
+    fadeZone.SetTrigger();
     fadeBox.Add<SmallTreeHideTrigger>();
     return tree;
 }
@@ -60,11 +86,13 @@ StoneResourceBehaviour& BuildRock(GameObject& root) {
     auto& rock = root.Add<StoneResourceBehaviour>();
     AddDamageStates(rock, root, kRockStates, RockMesh);
     rock.OnDie.Subscribe(&rock, [&collider] { collider.SetHeight(kRubbleColliderHeight); });
+    AddHiddenGroundPost(root, kBehindARock);
     return rock;
 }
 
 void BuildScrapPile(GameObject& root) {
     MakeSolid(root, Constants::ROCK, kRockRadius, kRockColliderHeight);
+    AddHiddenGroundPost(root, kBehindARock);
     auto& pile = root.Add<ScrapResourceBehaviour>();
     pile.model = &root.AddChild("Pile");
     AddDamageStates(pile, *pile.model, kScrapStates, ScrapMesh);

@@ -140,9 +140,9 @@ PlayerBehaviour& AddPlayer(Game& game) {
     AddRunningDust(character);
     player.hitVfx = &character.AddChild("CounterBlast", BuildCounterBlast);
 
-    GameObject& probe = AddPoint(character, "Probe", kUp);
+    GameObject& probe = AddPoint(character, "Probe", kUp * kProbeHeight);
     probe.layer = Constants::OCCLUSION_PROBE;
-    probe.Add<SphereCollider>(0.3F).SetTrigger();
+    probe.Add<SphereCollider>(kProbeRadius).SetTrigger();
 
     // Not a child: the character turns towards it, and would chase it round for ever.
     GameObject& lookPoint = AddPoint(*game.gameObject, "LookPoint", character.TransformPoint(kRestingAim));
