@@ -92,7 +92,7 @@ public:
 private:
     static constexpr Vec2 kInset{310, 200};
     static constexpr float kClockHalfWidth = 200;
-    static constexpr float kClockDepth = 340;
+    static constexpr float kClockDepth = 350;
 
     Vec2 edge;
     float underClock;
@@ -150,7 +150,8 @@ private:
                               moved;
         const float halfWidth = pill.Size().x / 2 * canvasPerUnit;
         const OpenFrame frame;
-        const bool hang = labelTop.y > std::min(frame.Top(labelTop.x - halfWidth), frame.Top(labelTop.x + halfWidth));
+        const bool hang = labelTop.y > std::min({frame.Top(labelTop.x - halfWidth), frame.Top(labelTop.x),
+                                                 frame.Top(labelTop.x + halfWidth)});
         const Vec2 shift = moved / canvasPerUnit;
         const float placeHeight = panel.InverseTransformPoint(marker->Position()).y;
         const Vec3 upright{1, hang ? -1.F : 1.F, 1};
