@@ -32,7 +32,6 @@ constexpr Vec3 kFarRight{1.6F, 0, 0.9F};
 constexpr Vec3 kBack{0, 0, 1.8F};
 constexpr Vec3 kNear{0, 0, -1.7F};
 // Nearer still, for the tutorial's tree and rock.
-constexpr Vec3 kClose{0, 0, -2.8F};
 constexpr Vec3 kCloseLeft{-1.5F, 0, -2.8F};
 
 void PitchTent(const Tile& tile) { AddBlock(tile.Model(TentMesh(), kNear, 180), {0.45F, 0, 0}, {3, 1.6F, 2.6F}); }
@@ -102,7 +101,7 @@ MapChunk& WellCamp(GameObject& holder) {
 MapChunk& AddTutorialPiece(GameObject& holder) {
     Piece piece(holder, "TutorialCamp", 10);
     const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Flowers, Ground::Forest});
-    ring[5].Tree(TreeKind::Pine, kClose).tutorialResource = true;
+    ring[5].Tree(TreeKind::Pine, kNearLeft).tutorialResource = true;
     ring[0].Tree(TreeKind::Fir, kBack);
     PitchTent(ring[1]);
     ring[4].Rock(kCloseLeft).tutorialResource = true;
