@@ -31,7 +31,7 @@ constexpr Vec3 kFarLeft{-1.6F, 0, 1};
 constexpr Vec3 kFarRight{1.6F, 0, 0.9F};
 constexpr Vec3 kBack{0, 0, 1.8F};
 constexpr Vec3 kNear{0, 0, -1.7F};
-// Nearer still, for the tutorial's tree and rock.
+// Nearer still, for the tutorial's rock.
 constexpr Vec3 kCloseLeft{-1.5F, 0, -2.8F};
 
 void PitchTent(const Tile& tile) { AddBlock(tile.Model(TentMesh(), kNear, 180), {0.45F, 0, 0}, {3, 1.6F, 2.6F}); }
