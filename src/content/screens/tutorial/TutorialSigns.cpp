@@ -35,30 +35,38 @@ private:
 };
 
 /// The part of the screen that the HUD leaves free, in canvas units from the screen's middle: a frame inside the
-/// counters and buttons round the sides, with a notch under the clock.
+/// counters, their gains and the buttons round the sides, with a notch under the clock.
 class OpenFrame {
 public:
-    OpenFrame() : edge(Canvas::ScreenSize() / 2.F - kHud), underClock(edge.y + kHud.y - kClockDepth) {}
+    OpenFrame() {
+        const Vec2 half = Canvas::ScreenSize() / 2.F;
+        edge = {half.x - kSides, half.y - kTop, half.y - kBottom};
+        underClock = half.y - kClockDepth;
+    }
 
     /// How far out the point lies along the line from the screen's middle: 1 where an arrow round it, whichever way
     /// it turns, meets the frame's edge.
     float Reach(Vec2 point) const {
-        const Vec2 room = edge - kArrowRoom;
-        const float reach = std::max(std::abs(point.x) / room.x, std::abs(point.y) / room.y);
+        const float across = std::abs(point.x) / (edge.x - kArrowRoom);
+        const float up = point.y / ((point.y > 0 ? edge.y : edge.z) - kArrowRoom);
         const float ceiling = underClock - kArrowRoom;
         const bool towardsClock = point.y > 0 && std::abs(point.x) * ceiling < (kClockHalfWidth + kArrowRoom) * point.y;
+        const float reach = std::max(across, std::abs(up));
         return towardsClock ? std::max(reach, point.y / ceiling) : reach;
     }
     /// The top of the frame above that point.
     float Top(float x) const { return std::abs(x) < kClockHalfWidth ? underClock : edge.y; }
 
 private:
-    static constexpr Vec2 kHud{236, 126};  // from the sides, and from the top and bottom
+    // From the edges of the screen.
+    static constexpr float kSides = 236;
+    static constexpr float kTop = 160;
+    static constexpr float kBottom = 126;
     static constexpr float kClockHalfWidth = 126;
     static constexpr float kClockDepth = 276;
     static constexpr float kArrowRoom = 74;  // half the diagonal of the arrow at the screen's edge
 
-    Vec2 edge;
+    Vec3 edge;  // right, top and bottom
     float underClock;
 };
 
