@@ -2,6 +2,7 @@
 
 #include "app/controls/UIButton.h"
 #include "app/saves/DataManager.h"
+#include "screens/ScreenBoxes.h"
 #include "screens/end/GameEndDialog.h"
 #include "screens/hud/DayNightInfoWidget.h"
 #include "screens/hud/PlayerInfoDialog.h"
@@ -30,6 +31,26 @@ T& The() {
 bool Done(std::string_view step) { return Game::Current()->tutorialManager->IsTutorialCompleted(step); }
 DayNightManager& Cycle() { return *Game::Current()->dayNightManager; }
 
+std::vector<ScreenBox> HudControls() {
+    std::vector<ScreenBox> boxes;
+    AddDrawn(*The<PlayerInfoDialog>().gameObject, false, boxes);
+    return boxes;
+}
+
+/// The ring on the ground, the arrow and the label of a sign, and the arrow at the edge of the screen that points the
+/// way to it, as far as each is drawn.
+std::vector<ScreenBox> MarkerParts(const TutorialMarker& marker) {
+    std::vector<ScreenBox> boxes;
+    AddDrawn(*marker.gameObject, true, boxes);
+    if (marker.effectTransform && marker.effectTransform->ActiveInHierarchy()) {
+        for (const Decal* decal : marker.effectTransform->GetAllInChildren<Decal>()) {
+            boxes.push_back({"Ring", SeenBounds(*decal)});
+        }
+    }
+    AddDrawn(*Harness::Root().Find(marker.gameObject->name + "Arrow"), false, boxes);
+    return boxes;
+}
+
 #define REQUIRE(condition) \
     if (!(condition)) return testing::AssertionFailure() << "line " << __LINE__ << ": " #condition
 
@@ -37,7 +58,24 @@ DayNightManager& Cycle() { return *Game::Current()->dayNightManager; }
 class Course {
 public:
     using Result = testing::AssertionResult;
-    explicit Course(Device device) : student(game, device) {}
+    explicit Course(Device device, Vec2 screenSize = {1280, 720})
+        : game({.profile = Profile::Fresh, .screenSize = screenSize}), student(game, device) {}
+
+    /// Fails where a part of the marker lies over a control of the HUD in the second after this.
+    void ExpectInTheOpen(const TutorialMarker& marker) {
+        SCOPED_TRACE(marker.gameObject->name);
+        std::set<std::string> overlapping;
+        for (int frame = 0; frame < 10; ++frame) {
+            const std::vector<ScreenBox> hud = HudControls();
+            for (const ScreenBox& part : MarkerParts(marker)) {
+                for (const ScreenBox& control : hud) {
+                    if (!part.Overlaps(control) || !overlapping.insert(part.name).second) continue;
+                    ADD_FAILURE() << part << " lies over " << control << " after " << float(frame) / 10 << " s";
+                }
+            }
+            game.Run(0.1F);
+        }
+    }
 
     Result StartRun() {
         game.RunToPreRun();
@@ -66,9 +104,11 @@ public:
     Result FellMarkedNode() {
         const auto& highlight = The<TutorialResourceHighlight>();
         REQUIRE(game.RunUntil([&] { return highlight.canvasGroup->alpha == 1; }, 1));
+        ExpectInTheOpen(highlight);
         REQUIRE(student.WalkTo(highlight.Position(), 1.7F));
         REQUIRE(game.RunUntil([&] { return highlight.canvasGroup->alpha == 0; }, 2));
         REQUIRE(game.RunUntil([] { return The<CollectResourceTutorialWidget>().canvasGroup->alpha > 0; }));
+        ExpectInTheOpen(The<CollectResourceTutorialWidget>());
         return testing::AssertionSuccess();
     }
     template <class Page>
@@ -103,6 +143,12 @@ public:
         if (Result read = Read<ChunkUnlockTutorialDialog>(2); !read) return read;
         const auto& marker = The<ChunkUnlockTutorialWidget>();
         REQUIRE(game.RunUntil([&] { return marker.canvasGroup->alpha == 1; }, 1));
+        ExpectInTheOpen(marker);
+        for (const Vec3& lookout : lookouts) {
+            SCOPED_TRACE(testing::Message() << "from " << lookout.x << ", " << lookout.z);
+            REQUIRE(student.WalkTo(lookout, 0.5F)) << " to " << lookout.x << ", " << lookout.z;
+            ExpectInTheOpen(marker);
+        }
         REQUIRE(student.Walk([&] { return marker.Position() - TutorialStudent::Here(); },
                              [] { return The<PlayerInfoDialog>().collectResourceButton->gameObject->ActiveSelf(); }));
         student.HoldCollect(0.7F);
@@ -154,8 +200,10 @@ public:
         return game.RunUntil([&page] { return page.Opened(); }, longest);
     }
 
-    Harness game{{.profile = Profile::Fresh}};
+    Harness game;
     TutorialStudent student;
+    /// Places on the camp from which the tile's sign is looked at again, once its step has begun.
+    std::vector<Vec3> lookouts;
 };
 
 constexpr int kThroughMovement = 2;
@@ -182,6 +230,19 @@ TEST_P(TutorialOnDevice, LeadsFromAFirstStartToTheChestByInputAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnDevice, testing::Values(Device::Keyboard, Device::Gamepad, Device::Touch));
+
+class TutorialOnScreen : public testing::TestWithParam<Vec2> {};
+
+TEST_P(TutorialOnScreen, ShowsEachMarkerClearOfTheHudAsItsStepBegins) {
+    Course course(Device::Keyboard, GetParam());
+    // The tile's sign is looked at again from all over the camp: the rules put it east of the start, where it may
+    // lie under the HUD, out of view or close by.
+    course.lookouts = {{0, 0, -2}, {4.5F, 0, -7}, {-8, 0, -3}, {-4, 0, 9}, {9, 0, 5}, {0, 0, -10.5F}};
+    EXPECT_TRUE(course.Take(kAllLessons));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1600, 720}));
 
 TEST(Tutorial, LeavingBeforeTheStoneIsInStartsItOver) {
     for (const int lessons : {kThroughMovement, kThroughWood}) {

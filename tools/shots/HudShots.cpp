@@ -204,6 +204,13 @@ SHOTS(tutorial) {
     ShootPages<ChunkUnlockTutorialDialog>(studio, game, "tile");
     game.Run(0.6F);
     studio.Shoot("tile_marker");
+    // From below the tile, where its sign would stand under the counters, and from so far that it is out of view.
+    for (const auto& [name, place] :
+         {std::pair{"tile_marker_below", Vec3{4.5F, 0, -7}}, {"tile_marker_far", Vec3{-8, 0, -3}}}) {
+        Player().gameObject->SetPosition(place);
+        game.Run(1.5F);
+        studio.Shoot(name);
+    }
     Run().Souls->Add(20);
     NearestLockedTile().SetUnlocked(true);
     ShootPages<ChestTutorialDialog>(studio, game, "chest");

@@ -31,6 +31,8 @@ constexpr Vec3 kFarLeft{-1.6F, 0, 1};
 constexpr Vec3 kFarRight{1.6F, 0, 0.9F};
 constexpr Vec3 kBack{0, 0, 1.8F};
 constexpr Vec3 kNear{0, 0, -1.7F};
+// Nearer still, for the tutorial's rock.
+constexpr Vec3 kCloseLeft{-1.5F, 0, -2.8F};
 
 void PitchTent(const Tile& tile) { AddBlock(tile.Model(TentMesh(), kNear, 180), {0.45F, 0, 0}, {3, 1.6F, 2.6F}); }
 
@@ -93,14 +95,16 @@ MapChunk& WellCamp(GameObject& holder) {
 
 }  // namespace
 
-// It is always placed at a yaw of 300, where tile 1 is at the top of the screen, 0 upper left and 2 upper right.
+// It is always placed at a yaw of 300, where tile 1 is at the top of the screen, 0 upper left, 2 upper right,
+// 4 at the bottom and 5 lower left. The character starts just below the fire, so the tutorial's tree and rock stand
+// beside it and below it, where the HUD leaves the screen free whatever its shape.
 MapChunk& AddTutorialPiece(GameObject& holder) {
     Piece piece(holder, "TutorialCamp", 10);
     const auto ring = LayCamp(piece, {Ground::Meadow, Ground::Flowers, Ground::Forest});
-    ring[0].Tree(TreeKind::Pine, kNearLeft).tutorialResource = true;
+    ring[5].Tree(TreeKind::Pine, kNearLeft).tutorialResource = true;
     ring[0].Tree(TreeKind::Fir, kBack);
     PitchTent(ring[1]);
-    ring[2].Rock(kNearRight).tutorialResource = true;
+    ring[4].Rock(kCloseLeft).tutorialResource = true;
     ring[2].Tree(TreeKind::Birch, kFarLeft);
     ring[3].Tree(TreeKind::Oak, kFarLeft);
     ring[3].Rock(kFarRight);
