@@ -138,6 +138,8 @@ protected:
         for (const float x : {-4.628F, -6.128F, -7.728F}) Place({x, 19.6F}).Add<NavObstacle>(0.25F);
         Place({-9.728F, 19.8F}).Add<NavObstacle>(0.3F);
         Place({-11.954F, 15.505F}).Add<NavObstacle>(0.7F);
+        Place({-7.45F, 13.895F}).Add<NavObstacle>(0.35F);
+        Place({-8.83F, 11.505F}).Add<NavObstacle>(0.35F);
         graph.Scan();
     }
 

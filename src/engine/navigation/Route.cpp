@@ -14,6 +14,9 @@ constexpr float kSnapReach = 8;
 constexpr int kCorners = 3;
 constexpr float kStraightenInterval = 0.25F;
 constexpr float kStraightenReach = 12;
+constexpr float kTurnInwards = 45;  // degrees
+constexpr float kStuckStep = 1e-4F;
+constexpr int kVisitedRoom = 16;
 
 }  // namespace
 
@@ -82,11 +85,31 @@ Route::Leg Route::NextLeg(NavMesh* mesh, float seconds) {
 Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery) {
     if (!mesh || !placed) return position += step;
     const Vec3 astray = MoveTowards(position - PointOnMesh(), kZero, recovery);
-    if (!IsZero(step)) {
-        const Vec3 wanted = PointOnMesh() + step;
-        corridor.movePosition(glm::value_ptr(wanted), &mesh->query, &mesh->filter);
-    }
+    if (!IsZero(step)) Slide(*mesh, step);
     return position = PointOnMesh() + astray;
+}
+
+// A walker on the very edge of a polygon that steps along that edge, as a path does that follows a tile's border
+// past the end of the polygon over it, counts as leaving the mesh, and the whole step is refused. Turned a little
+// inwards it gets on; a step into a wall gets no further that way, and stays refused.
+void Route::Slide(NavMesh& mesh, Vec3 step) {
+    const Vec3 start = PointOnMesh();
+    const Vec3 wanted = start + step;
+    corridor.movePosition(glm::value_ptr(wanted), &mesh.query, &mesh.filter);
+    if (Distance(PointOnMesh(), start) > kStuckStep) return;
+    const float height = corridor.getPos()[1];
+    for (const float turn : {kTurnInwards, -kTurnInwards}) {
+        const Vec3 from{start.x, height, start.z};
+        const Vec3 aside = from + Yaw(turn) * step;
+        std::array<dtPolyRef, kVisitedRoom> visited{};
+        int count = 0;
+        Vec3 reached;
+        mesh.query.moveAlongSurface(corridor.getFirstPoly(), glm::value_ptr(from), glm::value_ptr(aside), &mesh.filter,
+                                    glm::value_ptr(reached), visited.data(), &count, kVisitedRoom);
+        if (Dot(Flat(reached) - start, step) <= kStuckStep * Length(step)) continue;
+        corridor.movePosition(glm::value_ptr(aside), &mesh.query, &mesh.filter);
+        return;
+    }
 }
 
 Vec3 Route::PointOnMesh() const { return Flat(glm::make_vec3(corridor.getPos())); }

@@ -36,6 +36,7 @@ public:
 
 private:
     void Search(NavMesh& mesh);
+    void Slide(NavMesh& mesh, Vec3 step);
     Vec3 PointOnMesh() const;
 
     dtPathCorridor corridor;
