@@ -14,7 +14,8 @@ constexpr float kSnapReach = 8;
 constexpr int kCorners = 3;
 constexpr float kStraightenInterval = 0.25F;
 constexpr float kStraightenReach = 12;
-constexpr float kTurnInwards = 45;  // degrees
+constexpr float kTurnAside = 45;  // degrees
+constexpr float kHair = 0.01F;
 constexpr float kStuckStep = 1e-4F;
 constexpr int kVisitedRoom = 16;
 
@@ -90,26 +91,39 @@ Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery) {
 }
 
 // A walker on the very edge of a polygon that steps along that edge, as a path does that follows a tile's border
-// past the end of the polygon over it, counts as leaving the mesh, and the whole step is refused. Turned a little
-// inwards it gets on; a step into a wall gets no further that way, and stays refused.
+// past the end of the polygon over it, counts as leaving the mesh, and the whole step is refused. Aimed a hair inside
+// its polygon, or turned a little, it gets on; a step into a wall gets no further either way, and stays refused.
 void Route::Slide(NavMesh& mesh, Vec3 step) {
     const Vec3 start = PointOnMesh();
     const Vec3 wanted = start + step;
     corridor.movePosition(glm::value_ptr(wanted), &mesh.query, &mesh.filter);
     if (Distance(PointOnMesh(), start) > kStuckStep) return;
-    const float height = corridor.getPos()[1];
-    for (const float turn : {kTurnInwards, -kTurnInwards}) {
-        const Vec3 from{start.x, height, start.z};
-        const Vec3 aside = from + Yaw(turn) * step;
+    const Vec3 from{start.x, corridor.getPos()[1], start.z};
+    const std::array<Vec3, 3> tries{from + step + Inwards(mesh) * kHair, from + Yaw(kTurnAside) * step,
+                                    from + Yaw(-kTurnAside) * step};
+    for (const Vec3& target : tries) {
         std::array<dtPolyRef, kVisitedRoom> visited{};
         int count = 0;
         Vec3 reached;
-        mesh.query.moveAlongSurface(corridor.getFirstPoly(), glm::value_ptr(from), glm::value_ptr(aside), &mesh.filter,
+        mesh.query.moveAlongSurface(corridor.getFirstPoly(), glm::value_ptr(from), glm::value_ptr(target), &mesh.filter,
                                     glm::value_ptr(reached), visited.data(), &count, kVisitedRoom);
         if (Dot(Flat(reached) - start, step) <= kStuckStep * Length(step)) continue;
-        corridor.movePosition(glm::value_ptr(aside), &mesh.query, &mesh.filter);
+        corridor.movePosition(glm::value_ptr(target), &mesh.query, &mesh.filter);
         return;
     }
+}
+
+// Towards the middle of the polygon it stands in.
+Vec3 Route::Inwards(const NavMesh& mesh) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(mesh.query.getAttachedNavMesh()->getTileAndPolyByRef(corridor.getFirstPoly(), &tile, &polygon)))
+        return kZero;
+    Vec3 middle = kZero;
+    for (int corner = 0; corner < polygon->vertCount; ++corner) {
+        middle += glm::make_vec3(&tile->verts[size_t(polygon->verts[corner]) * 3]);
+    }
+    return Direction(PointOnMesh(), Flat(middle / float(polygon->vertCount)));
 }
 
 Vec3 Route::PointOnMesh() const { return Flat(glm::make_vec3(corridor.getPos())); }
