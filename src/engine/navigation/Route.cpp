@@ -90,9 +90,9 @@ Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery) {
     return position = PointOnMesh() + astray;
 }
 
-// A walker on the very edge of a polygon that steps along that edge, as a path does that follows a tile's border
-// past the end of the polygon over it, counts as leaving the mesh, and the whole step is refused. Aimed a hair inside
-// its polygon, or turned a little, it gets on; a step into a wall gets no further either way, and stays refused.
+// Standing exactly on the edge of its polygon, a walker whose step runs along that edge, as a way along a tile's border
+// does, can have the whole step refused: the point it aims at lies on no polygon. Aimed a hair inside its polygon, or
+// turned a little aside, the step gets on. A step into a wall gets no further either way, and stays refused.
 void Route::Slide(NavMesh& mesh, Vec3 step) {
     const Vec3 start = PointOnMesh();
     const Vec3 wanted = start + step;
@@ -104,7 +104,7 @@ void Route::Slide(NavMesh& mesh, Vec3 step) {
     for (const Vec3& target : tries) {
         std::array<dtPolyRef, kVisitedRoom> visited{};
         int count = 0;
-        Vec3 reached;
+        Vec3 reached = from;
         mesh.query.moveAlongSurface(corridor.getFirstPoly(), glm::value_ptr(from), glm::value_ptr(target), &mesh.filter,
                                     glm::value_ptr(reached), visited.data(), &count, kVisitedRoom);
         if (Dot(Flat(reached) - start, step) <= kStuckStep * Length(step)) continue;
