@@ -92,14 +92,14 @@ void Watch::TimeJams(const Game& run) {
     }
 }
 
-// Only an enemy that stands free to walk counts: not one that is down, held by its own attack or fuse, or that has
-// no way to the character.
+// Only an enemy that stands free to walk counts: not one that is down, held by its own attack or fuse, already at the
+// character, or without a way to it.
 void Watch::Follow(Stay& stay, const Game& run) {
     const EnemyBehaviour& enemy = *stay.enemy;
     const Vec3 position = Flat(enemy.Position());
     const double now = Time::Now();
     const bool free = enemy.Alive() && enemy.ragdollBehaviour->Standing() && !enemy.isAttacking &&
-                      enemy.enemyMovement->aiPath->canMove;
+                      enemy.enemyMovement->aiPath->canMove && !enemy.PlayerInAttackRange();
     if (!free || Distance(position, stay.from) >= kJamReach) {
         stay = {stay.enemy, stay.life, position, now, now};
         return;
