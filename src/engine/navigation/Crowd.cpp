@@ -16,8 +16,9 @@ constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
 constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
 constexpr float kPostWeight = 1e6F;
-constexpr float kHeldStep = 1e-4F;   // shorter than this, what the mesh took from a step is rounding
-constexpr float kHeldByWall = 0.5F;  // a push this near the way a wall held it back goes into that wall
+constexpr float kHeldStep = 1e-4F;  // shorter than this, what the mesh took from a step is rounding
+constexpr float kHeldByWall = 0.5F;
+constexpr float kHeadOn = 0.3F;  // a push this near the way a wall held it back goes into that wall
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -125,8 +126,12 @@ void Crowd::GiveWay(const Neighbours& pair) {
     const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(pair.ahead->agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
-    const Vec3 side{pair.towards.z, 0, -pair.towards.x};
-    walker.wanted += (side * (Dot(walker.facing, side) < 0 ? -kSidestep : kSidestep) - pair.towards) * blocked;
+    Vec3 side{pair.towards.z, 0, -pair.towards.x};
+    const float lean = Dot(walker.facing, side);
+    if (lean < 0) side = -side;
+    // Head on, either side would do, but not one into a wall that has just held it back.
+    if (std::abs(lean) < kHeadOn && Dot(side, walker.agent->wall) > 0) side = -side;
+    walker.wanted += (side * kSidestep - pair.towards) * blocked;
 }
 
 void Crowd::Separate(const Neighbours& pair, float longestPush) {
