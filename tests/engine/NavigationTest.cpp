@@ -121,5 +121,82 @@ TEST_F(NavigationTest, ACrowdSurroundsItsGoalWithoutStandingInsideEachOther) {
     EXPECT_GT(beyond, 10) << "they came from one side, and some must have gone round";
 }
 
+/// A tile of an island where a run once jammed for good: a row of posts with narrow gaps, and a wall below them, so
+/// that the way south bends west between the two. Three bodies stand as they stood there: one in the passage, one
+/// pressed into a gap above it, and one pressing from behind.
+class WedgeTest : public testing::TestWithParam<Vec3> {
+protected:
+    WedgeTest() {
+        Ground({-6.928F, 20}, 90);
+        Ground({-13.856F, 16}, -150);
+        Ground({-13.856F, 8}, -30);
+        Ground({-6.928F, 12}, 150);
+        // The cells of the mesh count from the corner of all the ground. This tile puts them where they were on that
+        // island, so that the posts come out cell for cell the same.
+        Ground({-34.64F, -40}, 0);
+        Place({-6.928F, 17.5F}).Add<NavObstacle>(Vec2{2.4F, 0.6F});
+        for (const float x : {-4.628F, -6.128F, -7.728F}) Place({x, 19.6F}).Add<NavObstacle>(0.25F);
+        Place({-9.728F, 19.8F}).Add<NavObstacle>(0.3F);
+        Place({-11.954F, 15.505F}).Add<NavObstacle>(0.7F);
+        Place({-7.45F, 13.895F}).Add<NavObstacle>(0.35F);
+        Place({-8.83F, 11.505F}).Add<NavObstacle>(0.35F);
+        graph.Scan();
+    }
+
+    void Ground(Vec2 at, float yaw) {
+        GameObject& tile = Place(at);
+        tile.SetRotation(Yaw(yaw));
+        tile.Add<NavGround>(8 / std::sqrt(3.F));
+    }
+    GameObject& Place(Vec2 at) {
+        GameObject& thing = map.AddChild("thing");
+        thing.SetPosition({at.x, 0, at.y});
+        return thing;
+    }
+    PathAgent& Send(Vec2 from, float radius, float weight, float speed) {
+        GameObject& walker = Harness::Root().AddChild("walker");
+        walker.SetPosition({from.x, 0, from.y});
+        auto& avoidance = walker.Add<AvoidanceController>();
+        avoidance.radius = radius;
+        avoidance.weight = weight;
+        auto& agent = walker.Add<PathAgent>();
+        agent.maxSpeed = speed;
+        agent.destination = GetParam();
+        agent.SearchPath();
+        return agent;
+    }
+
+    Harness game{{.bootGame = false}};
+    GameObject& map = Harness::Root().AddChild("map");
+    NavGraph& graph = map.Add<NavGraph>();
+};
+
+TEST_P(WedgeTest, AGroupWedgedAmongPostsWorksItselfFree) {
+    const std::array<PathAgent*, 3> group{&Send({-6.631F, 18.318F}, 0.65F, 1.5F, 4.68F),
+                                          &Send({-7.259F, 19.181F}, 0.65F, 1.5F, 4.68F),
+                                          &Send({-6.605F, 20.016F}, 0.49F, 1, 2.99F)};
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            return std::ranges::all_of(
+                group, [&](const PathAgent* agent) { return Distance(agent->Position(), GetParam()) < 3.5F; });
+        },
+        6));
+    game.Run(2);
+    for (const PathAgent* agent : group) {
+        for (const PathAgent* other : group) {
+            if (other == agent) continue;
+            EXPECT_GT(Distance(agent->Position(), other->Position()),
+                      agent->gameObject->Get<AvoidanceController>()->radius +
+                          other->gameObject->Get<AvoidanceController>()->radius - 0.1F);
+        }
+    }
+}
+
+// Out of the passage to the west, and on round the posts to the south-west.
+INSTANTIATE_TEST_SUITE_P(Goals, WedgeTest, testing::Values(Vec3{-10.5F, 0, 16.8F}, Vec3{-14, 0, 11}),
+                         [](const testing::TestParamInfo<Vec3>& goal) {
+                             return goal.index == 0 ? "West" : "SouthWest";
+                         });
+
 }  // namespace
 }  // namespace game

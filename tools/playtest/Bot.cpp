@@ -77,7 +77,8 @@ void Bot::Act() {
 // Enemies can get caught among trees and rocks. When none has died for long, it goes to them, as a player would.
 std::optional<Vec3> Bot::WayToStraggler() {
     const auto& enemies = Game::Current()->enemyManager->aliveEnemies;
-    if (enemies.empty() || Time::UnscaledNow() - progressTime < kPatienceSeconds) return std::nullopt;
+    if (!options.walksToStragglers || enemies.empty() || Time::UnscaledNow() - progressTime < kPatienceSeconds)
+        return std::nullopt;
     const EnemyBehaviour& nearest = *std::ranges::min(enemies, {}, &EnemyBehaviour::DistanceToPlayer);
     if (nearest.DistanceToPlayer() < kHuntingDistance) return std::nullopt;
     terrain.StartFrom(Game::Current()->playerBehaviour->Position());

@@ -53,8 +53,9 @@ bool ReadValue(std::string_view name, std::string_view value, Options& options) 
 const char* const kUsage =
     "usage: playtest --seed N [--chapter I] [--character I] [--gun I] [--device keyboard|gamepad|touch]\n"
     "                [--profile fresh|starter|maxed] [--idle] [--monkey SECONDS] [--shots DIR]\n"
-    "                [--unhurt] [--quit-at TUTORIAL_STEP | --give-up-at TUTORIAL_STEP]\n"
-    "Indices count from 0. A fresh profile only owns the first chapter, character and gun.\n";
+    "                [--unhurt] [--leave-stragglers] [--quit-at TUTORIAL_STEP | --give-up-at TUTORIAL_STEP]\n"
+    "Indices count from 0. A fresh profile only owns the first chapter, character and gun.\n"
+    "With --leave-stragglers the bot never walks to enemies that are held up far away.\n";
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
     Options options;
@@ -66,6 +67,8 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
             options.idle = true;
         } else if (name == "--unhurt") {
             options.unhurt = true;
+        } else if (name == "--leave-stragglers") {
+            options.walksToStragglers = false;
         } else if (++i == arguments.size() || !ReadValue(name, arguments[i], options)) {
             return std::nullopt;
         }

@@ -21,6 +21,8 @@ struct Options {
     bool givesUp = false;
     /// Lost hearts come back at once, for checks that must not depend on the balance.
     bool unhurt = false;
+    /// Off, the bot leaves enemies caught far away where they are, so that the figures show them.
+    bool walksToStragglers = true;
 };
 
 extern const char* const kUsage;

@@ -63,10 +63,10 @@ int Playtest(const Options& options) {
     for (const std::string& step : save.completedTutorials) tutorials.push_back('"' + step + '"');
     constexpr const char* kResults[] = {"win", "loss", "stall", "survived"};
     fmt::print(
-        R"({{"result":"{}","nights":{},"coins_paid":{},"tutorials_completed":[{}],"errors_logged":{},"state_hash":"{:016x}"}})"
+        R"({{"result":"{}","nights":{},"longest_jam_s":{:.2f},"coins_paid":{},"tutorials_completed":[{}],"errors_logged":{},"state_hash":"{:016x}"}})"
         "\n",
-        kResults[size_t(result)], watch.nights, save.collectedCoins, fmt::join(tutorials, ","), game.errors.size(),
-        watch.stateHash);
+        kResults[size_t(result)], watch.nights, watch.longestJam, save.collectedCoins, fmt::join(tutorials, ","),
+        game.errors.size(), watch.stateHash);
     watch.faults.insert(game.errors.begin(), game.errors.end());
     for (const std::string& fault : watch.faults) fmt::print(stderr, "playtest: {}\n", fault);
     return result == Result::Stall || !watch.faults.empty() ? 1 : 0;

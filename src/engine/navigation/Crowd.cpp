@@ -16,6 +16,9 @@ constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
 constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
 constexpr float kPostWeight = 1e6F;
+constexpr float kHeldStep = 1e-4F;  // shorter than this, what the mesh took from a step is rounding
+constexpr float kHeldByWall = 0.5F;
+constexpr float kHeadOn = 0.3F;  // a push this near the way a wall held it back goes into that wall
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -45,7 +48,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         if (agent->canMove || agent->canRotate) {
             walkers.push_back(Plan(*agent, mesh, seconds));
         } else {
-            agent->velocity = agent->drive = kZero;
+            agent->velocity = agent->drive = agent->wall = kZero;
             if (!agent->avoidance) continue;
             agent->avoidance->speed = 0;
             // Standing still with its avoidance on, it is a post that the others walk round.
@@ -123,8 +126,12 @@ void Crowd::GiveWay(const Neighbours& pair) {
     const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(pair.ahead->agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
-    const Vec3 side{pair.towards.z, 0, -pair.towards.x};
-    walker.wanted += (side * (Dot(walker.facing, side) < 0 ? -kSidestep : kSidestep) - pair.towards) * blocked;
+    Vec3 side{pair.towards.z, 0, -pair.towards.x};
+    const float lean = Dot(walker.facing, side);
+    if (lean < 0) side = -side;
+    // Head on, either side would do, but not one into a wall that has just held it back.
+    if (std::abs(lean) < kHeadOn && Dot(side, walker.agent->wall) > 0) side = -side;
+    walker.wanted += (side * kSidestep - pair.towards) * blocked;
 }
 
 void Crowd::Separate(const Neighbours& pair, float longestPush) {
@@ -133,8 +140,15 @@ void Crowd::Separate(const Neighbours& pair, float longestPush) {
     const Vec3 apart = b.position + b.step - a.position - a.step;
     const float overlap = a.radius + b.radius - Length(apart);
     if (overlap <= 0) return;
-    const Vec3 push = (IsZero(apart) ? kRight : Normalized(apart)) * std::min(overlap, longestPush);
-    const float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
+    const Vec3 direction = IsZero(apart) ? kRight : Normalized(apart);
+    // A wall takes no push: the mesh would refuse it, and it would only cancel the other's walk. So the other gives
+    // all the room, and where neither can, their own ways carry them past each other.
+    const bool aHeld = Dot(-direction, a.agent->wall) > kHeldByWall;
+    const bool bHeld = Dot(direction, b.agent->wall) > kHeldByWall;
+    if (aHeld && bHeld) return;
+    float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
+    if (aHeld || bHeld) share = aHeld ? 0 : 1;
+    const Vec3 push = direction * std::min(overlap, longestPush);
     a.step -= push * share;
     b.step += push * (1 - share);
 }
@@ -143,7 +157,7 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
     PathAgent& agent = *walker.agent;
     if (!agent.canMove && !agent.canRotate) return;
     Vec3 position = agent.Position();
-    agent.velocity = kZero;
+    agent.velocity = agent.wall = kZero;
     if (agent.canMove) {
         Vec3 step = walker.step;
         // Those behind must not press the front row onto the goal.
@@ -151,6 +165,8 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
             step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
         position = agent.route->Move(mesh, step, agent.maxSpeed * seconds);
         agent.velocity = (position - walker.position) / seconds;
+        const Vec3 held = walker.position + step - position;
+        if (Length(held) > kHeldStep) agent.wall = Normalized(held);
     }
     if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);
 

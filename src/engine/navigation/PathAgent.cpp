@@ -12,7 +12,7 @@ PathAgent::~PathAgent() = default;
 void PathAgent::Teleport(Vec3 position) {
     gameObject->SetPosition(position);
     route->Clear();
-    velocity = drive = kZero;
+    velocity = drive = wall = kZero;
 }
 
 void PathAgent::OnEnable() {
@@ -23,7 +23,7 @@ void PathAgent::OnEnable() {
 void PathAgent::OnDisable() {
     Use<Navigation>().crowd.Remove(*this);
     route->Clear();
-    velocity = drive = kZero;
+    velocity = drive = wall = kZero;
     searchWanted = false;
 }
 

@@ -56,6 +56,7 @@ private:
     Ref<AvoidanceController> avoidance;
     Vec3 velocity = kZero;
     Vec3 drive = kZero;  // the velocity it is trying for, smoothed
+    Vec3 wall = kZero;   // which way the mesh held its last step back, if it did
     bool searchWanted = false;
 };
 

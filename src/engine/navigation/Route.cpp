@@ -14,6 +14,10 @@ constexpr float kSnapReach = 8;
 constexpr int kCorners = 3;
 constexpr float kStraightenInterval = 0.25F;
 constexpr float kStraightenReach = 12;
+constexpr float kTurnAside = 45;  // degrees
+constexpr float kHair = 0.01F;
+constexpr float kStuckStep = 1e-4F;
+constexpr int kVisitedRoom = 16;
 
 }  // namespace
 
@@ -82,11 +86,44 @@ Route::Leg Route::NextLeg(NavMesh* mesh, float seconds) {
 Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery) {
     if (!mesh || !placed) return position += step;
     const Vec3 astray = MoveTowards(position - PointOnMesh(), kZero, recovery);
-    if (!IsZero(step)) {
-        const Vec3 wanted = PointOnMesh() + step;
-        corridor.movePosition(glm::value_ptr(wanted), &mesh->query, &mesh->filter);
-    }
+    if (!IsZero(step)) Slide(*mesh, step);
     return position = PointOnMesh() + astray;
+}
+
+// Standing exactly on the edge of its polygon, a walker whose step runs along that edge, as a way along a tile's border
+// does, can have the whole step refused: the point it aims at lies on no polygon. Aimed a hair inside its polygon, or
+// turned a little aside, the step gets on. A step into a wall gets no further either way, and stays refused.
+void Route::Slide(NavMesh& mesh, Vec3 step) {
+    const Vec3 start = PointOnMesh();
+    const Vec3 wanted = start + step;
+    corridor.movePosition(glm::value_ptr(wanted), &mesh.query, &mesh.filter);
+    if (Distance(PointOnMesh(), start) > kStuckStep) return;
+    const Vec3 from{start.x, corridor.getPos()[1], start.z};
+    const std::array<Vec3, 3> tries{from + step + Inwards(mesh) * kHair, from + Yaw(kTurnAside) * step,
+                                    from + Yaw(-kTurnAside) * step};
+    for (const Vec3& target : tries) {
+        std::array<dtPolyRef, kVisitedRoom> visited{};
+        int count = 0;
+        Vec3 reached = from;
+        mesh.query.moveAlongSurface(corridor.getFirstPoly(), glm::value_ptr(from), glm::value_ptr(target), &mesh.filter,
+                                    glm::value_ptr(reached), visited.data(), &count, kVisitedRoom);
+        if (Dot(Flat(reached) - start, step) <= kStuckStep * Length(step)) continue;
+        corridor.movePosition(glm::value_ptr(target), &mesh.query, &mesh.filter);
+        return;
+    }
+}
+
+// Towards the middle of the polygon it stands in.
+Vec3 Route::Inwards(const NavMesh& mesh) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(mesh.query.getAttachedNavMesh()->getTileAndPolyByRef(corridor.getFirstPoly(), &tile, &polygon)))
+        return kZero;
+    Vec3 middle = kZero;
+    for (int corner = 0; corner < polygon->vertCount; ++corner) {
+        middle += glm::make_vec3(&tile->verts[size_t(polygon->verts[corner]) * 3]);
+    }
+    return Direction(PointOnMesh(), Flat(middle / float(polygon->vertCount)));
 }
 
 Vec3 Route::PointOnMesh() const { return Flat(glm::make_vec3(corridor.getPos())); }

@@ -36,6 +36,8 @@ public:
 
 private:
     void Search(NavMesh& mesh);
+    void Slide(NavMesh& mesh, Vec3 step);
+    Vec3 Inwards(const NavMesh& mesh) const;
     Vec3 PointOnMesh() const;
 
     dtPathCorridor corridor;
