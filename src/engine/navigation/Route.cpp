@@ -93,11 +93,17 @@ Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery) {
 // Standing exactly on the edge of its polygon, a walker whose step runs along that edge, as a way along a tile's border
 // does, can have the whole step refused: the point it aims at lies on no polygon. Aimed a hair inside its polygon, or
 // turned a little aside, the step gets on. A step into a wall gets no further either way, and stays refused.
+// From a corner, the slide along the walls can even lead back the way the walker came; one that took it would step to
+// and fro between two points for ever, so a step that gets it no further counts as refused.
 void Route::Slide(NavMesh& mesh, Vec3 step) {
     const Vec3 start = PointOnMesh();
     const Vec3 wanted = start + step;
     corridor.movePosition(glm::value_ptr(wanted), &mesh.query, &mesh.filter);
-    if (Distance(PointOnMesh(), start) > kStuckStep) return;
+    if (Dot(PointOnMesh() - start, step) > kStuckStep * Length(step)) return;
+    if (Distance(PointOnMesh(), start) > kStuckStep) {
+        const Vec3 back{start.x, corridor.getPos()[1], start.z};
+        corridor.movePosition(glm::value_ptr(back), &mesh.query, &mesh.filter);
+    }
     const Vec3 from{start.x, corridor.getPos()[1], start.z};
     const std::array<Vec3, 3> tries{from + step + Inwards(mesh) * kHair, from + Yaw(kTurnAside) * step,
                                     from + Yaw(-kTurnAside) * step};
