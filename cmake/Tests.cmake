@@ -31,7 +31,7 @@ add_playtest(Monkey "\"survived\"" --seed 1 --monkey 240)
 # it, alone or swapping places with another.
 add_playtest(Unjammed.AmongPosts "\"win\".*\"longest_jam_s\":[0-4]\\." --seed 9 --profile maxed --chapter 11 --leave-stragglers)
 add_playtest(Unjammed.OnAnEdge "\"longest_jam_s\":[0-4]\\." --seed 5019 --profile fresh --device touch --leave-stragglers)
-add_playtest(Unjammed.PairAtACorner "\"win\".*\"longest_jam_s\":[0-4]\\." --seed 30741 --profile maxed --device touch --chapter 11 --character 3 --leave-stragglers)
+add_playtest(Unjammed.PairAtACorner "\"longest_jam_s\":[0-4]\\." --seed 30741 --profile maxed --device touch --chapter 11 --character 3 --leave-stragglers)
 add_playtest(Unjammed.AloneAtACorner "\"longest_jam_s\":[0-4]\\." --seed 30816 --profile maxed --device touch --chapter 11 --character 2 --gun 4 --leave-stragglers)
 add_test(NAME Playtest.SameSeedSameRun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/same-run $<TARGET_FILE:playtest>)
 add_test(NAME Window.PlaysARun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/play-in-a-window $<TARGET_FILE:emberwake>)

@@ -157,7 +157,7 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
     PathAgent& agent = *walker.agent;
     if (!agent.canMove && !agent.canRotate) return;
     Vec3 position = agent.Position();
-    agent.velocity = agent.wall = kZero;
+    agent.velocity = kZero;
     if (agent.canMove) {
         Vec3 step = walker.step;
         // Those behind must not press the front row onto the goal.
@@ -166,7 +166,13 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
         position = agent.route->Move(mesh, step, agent.maxSpeed * seconds);
         agent.velocity = (position - walker.position) / seconds;
         const Vec3 held = walker.position + step - position;
-        if (Length(held) > kHeldStep) agent.wall = Normalized(held);
+        // The wall is kept until a step goes its way freely: forgotten at once, it would be pushed into every other
+        // frame, and two bodies between walls would take turns at being held and never part.
+        if (Length(held) > kHeldStep) {
+            agent.wall = Normalized(held);
+        } else if (Dot(step, agent.wall) > kHeldStep) {
+            agent.wall = kZero;
+        }
     }
     if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);
 

@@ -56,7 +56,7 @@ private:
     Ref<AvoidanceController> avoidance;
     Vec3 velocity = kZero;
     Vec3 drive = kZero;  // the velocity it is trying for, smoothed
-    Vec3 wall = kZero;   // which way the mesh held its last step back, if it did
+    Vec3 wall = kZero;   // which way the mesh last held a step back, until a step goes that way freely
     bool searchWanted = false;
 };
 
