@@ -16,6 +16,7 @@ bool HoldsProgress(const GameSaveData& record);
 /// done if the record holds progress, and makes it a new record otherwise. Says which for the log, and answers
 /// nothing when the list is whole or missing.
 std::string Settle(GameSaveData& record, const std::string& text);
+/// The options hold no tutorial list; this lets the loader treat both records alike.
 inline std::string Settle(SettingsSaveData& /*record*/, const std::string& /*text*/) { return {}; }
 
 }  // namespace game::UnreadTutorials
