@@ -212,6 +212,103 @@ TEST(Saves, WithoutAWholeBackupWhatCanBeReadIsKeptAndMissingFieldsAreNoDamage) {
     }
 }
 
+/// Boots again on a preferences file that holds `stored` as progress, beside a backup file that holds `backup`.
+struct BootedOnPair : Booted {
+    BootedOnPair(const std::string& stored, const std::string& backup) : Booted({.profile = Profile::Fresh}) {
+        for (const std::string& text : {backup, stored}) {
+            Use<Preferences>().SetString("GameSaveData", text);
+            Use<Preferences>().Flush();
+        }
+        Reboot();
+    }
+};
+
+// Every step, in the order the game lists them.
+std::vector<std::string> EveryTutorial() {
+    using namespace Constants;
+    std::vector<std::string> steps;
+    for (const std::string_view step : {WoodHarvestTutorial, StoneHarvestTutorial, FirstNightTutorial, BackpackTutorial,
+                                        ChestTutorial, ChunkUnlockTutorial, MovementTutorial, SkillUnlockTutorial}) {
+        steps.emplace_back(step);
+    }
+    return steps;
+}
+
+TEST(Saves, AnUnreadableTutorialListCountsAsDoneBesideProgressAtEveryStart) {
+    constexpr const char* kProgress =
+        R"("collectedCoins": 80, "unlockedGuns": ["GATLING"], "unlockedDifficultyIndex": 3)";
+    BootedOnPair game(fmt::format(R"({{{}, "completedTutorials": 3}})", kProgress),
+                      fmt::format(R"({{{}, "completedTutorials": "StoneHarvestTutorial"}})", kProgress));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start == 2) game.Reboot();
+        EXPECT_EQ(App::gameSaveData.collectedCoins, 80);
+        EXPECT_EQ(App::gameSaveData.unlockedGuns, std::vector<std::string>{"GATLING"});
+        EXPECT_EQ(App::gameSaveData.unlockedDifficultyIndex, 3);
+        EXPECT_EQ(App::gameSaveData.completedTutorials, EveryTutorial());
+        if (start == 1) {
+            ASSERT_EQ(game.errors.size(), 1U);
+            EXPECT_NE(
+                game.errors[0].find("what could be read of it is used. Its tutorial list cannot be read, and as "
+                                    "the record holds progress beyond a new one, every tutorial is taken as done"),
+                std::string::npos)
+                << game.errors[0];
+            EXPECT_EQ(Use<Preferences>().GetString("GameSaveData.damaged-1"),
+                      fmt::format(R"({{{}, "completedTutorials": 3}})", kProgress));
+        }
+        EXPECT_EQ(game.TakeErrors(), start == 1 ? 1U : 0U);
+    }
+}
+
+TEST(Saves, AnUnreadableTutorialListKeepsAnyProgressAndBeginsAfreshWithout) {
+    struct Case {
+        const char* progress;  // the members beside the tutorial list, in both files
+        bool kept;
+        const char* stored = nullptr;  // when the file holds no record at all
+    };
+    const Case cases[] = {
+        {R"("collectedCoins": 1)", true},
+        {R"("unlockedDifficultyIndex": 1)", true},
+        {R"("unlockedDifficulties": ["Hard"])", true},
+        {R"("unlockedCharacters": ["RANGER"])", true},
+        {R"("unlockedGuns": ["CROSSBOW"])", true},
+        {R"("unlockedSkills": ["SPECIAL_ARROW_RAIN"])", true},
+        {R"("characterStatsUpgrades": [{"characterName": "SHERIFF", "statsData": [{"statName": "LUCK", "level": 1}]}])",
+         true},
+        {R"("gunStatsUpgrades": [{"gunName": "REVOLVER", "statsData": [{"statName": "GUN_STAT_DAMAGE", "level": 2}]}])",
+         true},
+        {R"("collectedCoins": 40)", true, "[40]"},
+        {R"("collectedCoins": 0, "unlockedGuns": [], "unlockedDifficultyIndex": 0)", false},
+        {R"("gunStatsUpgrades": [{"gunName": "REVOLVER", "statsData": [{"statName": "GUN_STAT_DAMAGE", "level": 0}]}])",
+         false},
+        {R"("collectedCoins": 0)", false, "[0]"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.progress);
+        const std::string damaged =
+            fmt::format(R"({{{}, "completedTutorials": [3, "MovementTutorial"]}})", each.progress);
+        BootedOnPair game(each.stored ? each.stored : damaged,
+                          fmt::format(R"({{{}, "completedTutorials": 7}})", each.progress));
+        GameSaveData expected;
+        if (each.kept) {
+            bool ignored = false;
+            SaveFormat::Read(Json::Parse(fmt::format("{{{}}}", each.progress)).value(), expected, ignored);
+            // What could be read of the list comes first; the backup's holds nothing readable.
+            if (!each.stored) expected.completedTutorials = {"MovementTutorial"};
+            for (const std::string& step : EveryTutorial()) {
+                if (!Extensions::Contains(expected.completedTutorials, step))
+                    expected.completedTutorials.push_back(step);
+            }
+        }
+        EXPECT_EQ(Records(), SaveFormat::Write(expected).Dump() + SaveFormat::Write(App::settingsSaveData).Dump());
+        ASSERT_EQ(game.errors.size(), 1U);
+        const char* logged = each.kept ? "holds progress beyond a new one, every tutorial is taken as done"
+                                       : "holds no progress beyond a new one, the game begins afresh";
+        EXPECT_NE(game.errors[0].find(logged), std::string::npos) << game.errors[0];
+        game.TakeErrors();
+    }
+}
+
 TEST(Saves, AWriteThatFailsAtAnyStepLeavesAWholeSaveAndIsTriedAgain) {
     struct Case {
         const char* step;

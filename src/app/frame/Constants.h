@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace game::Constants {
@@ -90,6 +91,10 @@ inline constexpr std::string_view SkillUnlockTutorial = "SkillUnlockTutorial";
 inline constexpr std::string_view BackpackTutorial = "BackpackTutorial";
 inline constexpr std::string_view ChestTutorial = "ChestTutorial";
 inline constexpr std::string_view ChunkUnlockTutorial = "ChunkUnlockTutorial";
+/// Every step, in the order the tutorial lists them.
+inline constexpr std::array TutorialSteps = {WoodHarvestTutorial, StoneHarvestTutorial, FirstNightTutorial,
+                                             BackpackTutorial,    ChestTutorial,        ChunkUnlockTutorial,
+                                             MovementTutorial,    SkillUnlockTutorial};
 
 }  // namespace game::Constants
 

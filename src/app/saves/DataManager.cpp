@@ -1,6 +1,7 @@
 #include "app/saves/DataManager.h"
 
 #include "app/saves/SaveFormat.h"
+#include "app/saves/UnreadTutorials.h"
 #include "engine/platform/Preferences.h"
 
 namespace game::DataManager {
@@ -22,7 +23,8 @@ Reading Parse(const std::string& text, T& record) {
     return damaged ? Reading::Partial : Reading::Whole;
 }
 
-void KeepDamagedText(const std::string& key, std::string text, std::string_view used) {
+/// `settled` says how a part that could not be read was made up for, if it was.
+void KeepDamagedText(const std::string& key, std::string text, std::string_view used, std::string_view settled) {
     auto& preferences = Use<Preferences>();
     std::string sideKey;
     for (int number = 1; sideKey.empty() || preferences.Has(sideKey); ++number) {
@@ -30,7 +32,8 @@ void KeepDamagedText(const std::string& key, std::string text, std::string_view 
     }
     preferences.SetString(sideKey, std::move(text));
     preferences.KeepBackupWhileDamaged(key);
-    Log::Error("The saved {} is damaged; its text is kept under \"{}\", and {} is used", key, sideKey, used);
+    Log::Error("The saved {} is damaged; its text is kept under \"{}\", and {} is used{}{}", key, sideKey, used,
+               settled.empty() ? "" : ". ", settled);
 }
 
 }  // namespace
@@ -48,12 +51,15 @@ T LoadRawData() {
     // A field read as its default can cost all progress (without the harvest tutorial the start-up begins afresh),
     // so a whole backup is worth more than what can be read here.
     T backup;
-    const Reading backupReading = Parse(preferences.GetBackupString(key), backup);
+    const std::string backupText = preferences.GetBackupString(key);
+    const Reading backupReading = Parse(backupText, backup);
     if (backupReading == Reading::Whole || (reading == Reading::Nothing && backupReading == Reading::Partial)) {
-        KeepDamagedText(key, text, "the backup's copy");
+        const std::string settled = UnreadTutorials::Settle(backup, backupText);
+        KeepDamagedText(key, text, "the backup's copy", settled);
         return backup;
     }
-    KeepDamagedText(key, text, reading == Reading::Partial ? "what could be read of it" : "a new record");
+    const std::string settled = UnreadTutorials::Settle(record, text);
+    KeepDamagedText(key, text, reading == Reading::Partial ? "what could be read of it" : "a new record", settled);
     return record;
 }
 

@@ -7,7 +7,8 @@
 namespace game::DataManager {
 
 /// Defaults stand in for whatever is missing. Damaged text is kept under a side key, and the backup's record takes
-/// its place when that is whole, or when nothing of the damaged one can be read.
+/// its place when that is whole, or when nothing of the damaged one can be read. A tutorial list that cannot be read
+/// is settled by UnreadTutorials.
 template <class T>
 T LoadRawData();
 /// Flushes at once.

@@ -33,11 +33,7 @@ bool IsOpen() {
 }  // namespace
 
 TutorialManager::TutorialManager() {
-    for (const std::string_view identifier :
-         {WoodHarvestTutorial, StoneHarvestTutorial, FirstNightTutorial, BackpackTutorial, ChestTutorial,
-          ChunkUnlockTutorial, MovementTutorial, SkillUnlockTutorial}) {
-        tutorials.emplace_back(identifier);
-    }
+    for (const std::string_view identifier : TutorialSteps) tutorials.emplace_back(identifier);
 }
 
 TutorialBase* TutorialManager::GetTutorial(std::string_view identifier) { return Find(tutorials, identifier); }
