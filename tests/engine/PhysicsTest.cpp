@@ -303,5 +303,19 @@ TEST_F(PhysicsTest, ACharacterFallsSlidesAlongWallsAndIsNoticed) {
     EXPECT_EQ(witness.heard, "+hero-hero");
 }
 
+TEST_F(PhysicsTest, ACharacterTellsAStraightWayThatNothingHoldsFromOneThatSomethingDoes) {
+    AddGround();
+    Thing("wall", kScenery, {0, 1, 3}).Add<BoxCollider>(Vec3{40, 2, 0.05F});
+    Thing("stump", kScenery, {9, 0, 2.5F}).Add<CylinderCollider>(1.F, 1.F);
+    Thing("zone", kSensor, {4, 0, 2.5F}).Add<SphereCollider>(0.5F).SetTrigger();
+    const auto& controller = Thing("hero", kWalker, kZero).Add<CharacterController>();
+    game.Run(0.1F);
+
+    EXPECT_FALSE(controller.CanWalkStraightTo({0, 0, 5})) << "however thin the wall";
+    EXPECT_TRUE(controller.CanWalkStraightTo({6, 0, 2.5F})) << "along the wall, and through a trigger";
+    EXPECT_FALSE(controller.CanWalkStraightTo({6, 0, 2.6F})) << "a body's width from the wall";
+    EXPECT_FALSE(controller.CanWalkStraightTo({12, 0, 2.5F})) << "past something low in the way";
+}
+
 }  // namespace
 }  // namespace game
