@@ -35,9 +35,8 @@ constexpr float kPostHeight = 2;  // the character's feet are in it wherever the
 void AddHiddenGroundPost(GameObject& root, HiddenGround ground) {
     auto& post = root.Add<CylinderCollider>(ground.reach - Constants::RESOURCE_DETECTION_DISTANCE, kPostHeight,
                                             kForward * ground.behind);
-    post.ownLayer = layers::kHiddenGround;
     post.turns = false;
-    post.SetTrigger().seenByRays = SeenByRays::Never;
+    post.SetOwnLayer(layers::kHiddenGround).SetTrigger().seenByRays = SeenByRays::Never;
 }
 
 CapsuleCollider& MakeSolid(GameObject& root, int layer, float radius, float height) {
