@@ -21,9 +21,8 @@ constexpr float kRubbleColliderHeight = 2.2F;
 
 // The day camera looks along +z, so a node hides the ground behind it. Standing anywhere on that ground harvests the
 // node, unless something stands in the way: the harvest tool's lookup finds a post in its middle from
-// `RESOURCE_DETECTION_DISTANCE` away. A tree's fade
-// zone is the same disc less the radius of the player's probe, so that its crown fades exactly where it can be
-// harvested from behind.
+// `RESOURCE_DETECTION_DISTANCE` away. A tree's fade zone is the same disc less the radius of the player's probe, so
+// that its crown fades exactly where it can be harvested from behind.
 struct HiddenGround {
     float behind;  // from the node's centre to the middle of the ground
     float reach;   // from there to where a standing character counts as hidden
