@@ -16,6 +16,7 @@
 #include "combat/guns/GunModels.h"
 #include "combat/guns/Projectiles.h"
 #include "combat/player/PlayerBehaviour.h"
+#include "content/templates/island/Nodes.h"
 #include "engine/physics/Physics.h"
 #include "support/Harness.h"
 #include "world/daynight/DayNightManager.h"
@@ -216,11 +217,16 @@ TEST(Bullets, OneStopsAtTheFirstEnemyStandingOrLyingEvenInALongFrame) {
     EXPECT_TRUE(range.Flying().empty());
 }
 
-TEST(Bullets, AndRaysPassThroughTheGroundThatANodeHides) {
+TEST(Bullets, AndRaysAndBlastsPassThroughTheGroundThatANodeHides) {
     Range range(kRevolver);
+    // One more tree, built where it stands rather than in a tile that is switched on afterwards.
+    GameObject& planted = Harness::Root().AddChild("Planted");
+    content::BuildTree(planted, content::TreeKind::Pine, 1);
+    planted.Get<Collider>()->SetEnabled(false);
     // The range has switched the nodes' own colliders off, which leaves the ground behind each.
     ResourceBehaviour* nodes[] = {Harness::Root().GetInChildren<WoodResourceBehaviour>(),
-                                  Harness::Root().GetInChildren<StoneResourceBehaviour>()};
+                                  Harness::Root().GetInChildren<StoneResourceBehaviour>(),
+                                  planted.Get<WoodResourceBehaviour>()};
     const Vec3 hero = range.run->playerBehaviour->Position();
     const Vec3 away = Normalized(Flat(hero - range.run->campfire->Position()));  // the fire is in the way otherwise
     for (ResourceBehaviour* node : nodes) {
@@ -230,6 +236,9 @@ TEST(Bullets, AndRaysPassThroughTheGroundThatANodeHides) {
             if (collider && collider->IsTrigger()) ground = collider;
         }
         ASSERT_TRUE(ground);
+        std::vector<Collider*> found;
+        Physics::OverlapSphere(ground->WorldShape().center, 0.05F, found, MaskOf(Constants::WOOD, Constants::ROCK));
+        EXPECT_TRUE(found.empty()) << "blasts, which ask for trunks and rocks, miss it too";
         node->gameObject->SetPosition(hero + away * 2.F - Flat(ground->WorldShape().center - node->Position()));
         EnemyBehaviour& enemy = range.Stand(away * 5.F);
         range.game.Run(0.1F);

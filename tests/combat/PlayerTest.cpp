@@ -19,6 +19,7 @@
 #include "content/Layers.h"
 #include "content/models/humanoid/Skeleton.h"
 #include "content/models/island/NodeMeshes.h"
+#include "content/templates/island/Piece.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Joints.h"
@@ -493,6 +494,41 @@ TEST_F(Approach, ACrownFadesJustWhereItsTreeCanBeHarvestedAndTheWalkGoesOnThroug
         ASSERT_EQ(fades.size(), 2U);
         ASSERT_EQ(reaches.size(), 2U);
         for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(fades[i], reaches[i], 0.1F);
+    }
+}
+
+TEST_F(Approach, AWallAcrossTheWayToANodeKeepsTheCharacterOnItsFarSideButOneAlongsideDoesNot) {
+    const HarvestToolBehaviour& tool = *Hero().mineToolBehaviour;
+    const auto behind = [] { return Hero().Position().z; };
+    ResourceBehaviour* nodes[] = {&AnyOf<WoodResourceBehaviour>(), &AnyOf<StoneResourceBehaviour>()};
+    for (ResourceBehaviour* node : nodes) {
+        // Props low enough for shots to fly over, on the ground that the node hides.
+        for (const float across : {1.6F, 2.1F, 2.6F}) {
+            SCOPED_TRACE(fmt::format("{} with a wall {} behind", node->gameObject->name, across));
+            Bring(*node);
+            GameObject& wall = Harness::Root().AddChild("Wall");
+            content::AddBlock(wall, spot + kForward * across, {4, 1, 0.2F});
+            Place(spot + kForward * 5.5F);
+            game.Run(0.3F);
+            game.Hold(Control::KeyS);
+            game.Run(1.5F);
+            game.Release(Control::KeyS);
+            const float face = spot.z + across + 0.1F + Hero().characterController->Radius();
+            EXPECT_NEAR(behind(), face, 0.05F) << "the wall stopped the walk";
+            game.Run(1.5F);
+            EXPECT_NEAR(behind(), face, 0.05F) << "and nothing carried the character on through it";
+            EXPECT_FALSE(tool.Target) << "nor does it swing at the node beyond";
+            Destroy(wall);
+        }
+        SCOPED_TRACE(fmt::format("{} with a wall beside the way", node->gameObject->name));
+        Bring(*node);
+        GameObject& wall = Harness::Root().AddChild("Wall");
+        content::AddBlock(wall, spot + Vec3{0.6F, 0, 2.5F}, {0.2F, 1, 3});
+        EXPECT_TRUE(LocksAfterWalkingUp(*node, {0, 1}, 2.8F));
+        game.Run(1.5F);
+        EXPECT_NEAR(Distance(Hero().Position(), spot), node->HarvestingStandDistance(), 0.05F);
+        Destroy(wall);
+        node->gameObject->SetActive(false);
     }
 }
 

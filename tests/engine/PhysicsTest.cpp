@@ -123,27 +123,32 @@ TEST_F(PhysicsTest, QueriesAreOrderedAndLeaveOutWhatTheyShould) {
 
 TEST_F(PhysicsTest, AColliderOfItsOwnLayerAndAxesActsApartFromItsObject) {
     constexpr int kInert = 7;  // in no row of the matrix
-    GameObject& thing = Thing("thing", kTarget, kZero);
-    thing.SetActive(false);
-    thing.SetRotation(Yaw(90));
-    thing.Add<SphereCollider>(0.5F);
-    auto& apart = thing.Add<SphereCollider>(0.5F, kForward * 2.F).SetTrigger();
-    apart.ownLayer = kInert;
-    apart.turns = false;
-    thing.SetActive(true);
-    GameObject& sensor = Thing("sensor", kSensor, kForward * 2.F);
-    sensor.Add<SphereCollider>(0.3F).SetTrigger();
-    const auto& witness = sensor.Add<Witness>();
-    game.Run(0.1F);
+    for (const bool awake : {false, true}) {
+        SCOPED_TRACE(awake ? "made while its object is on" : "made before its object is switched on");
+        GameObject& thing = Thing("thing", kTarget, kZero);
+        thing.SetActive(awake);
+        thing.SetRotation(Yaw(90));
+        thing.Add<SphereCollider>(0.5F);
+        auto& apart = thing.Add<SphereCollider>(0.5F, kForward * 2.F).SetTrigger();
+        apart.SetOwnLayer(kInert);
+        apart.turns = false;
+        thing.SetActive(true);
+        GameObject& sensor = Thing("sensor", kSensor, kForward * 2.F);
+        sensor.Add<SphereCollider>(0.3F).SetTrigger();
+        const auto& witness = sensor.Add<Witness>();
+        game.Run(0.1F);
 
-    EXPECT_EQ(witness.heard, "") << "its own layer triggers nothing";
-    constexpr LayerMask kAllButSensor = ~MaskOf(kSensor);
-    for (const auto& [mask, count] : {std::pair{kAllButSensor, 1U}, {MaskOf(kInert), 1U}, {MaskOf(kTarget), 0U}}) {
-        EXPECT_EQ(CountAround(kForward * 2.F, 0.1F, mask), count);
+        EXPECT_EQ(witness.heard, "") << "its own layer triggers nothing";
+        constexpr LayerMask kAllButSensor = ~MaskOf(kSensor);
+        for (const auto& [mask, count] : {std::pair{kAllButSensor, 1U}, {MaskOf(kInert), 1U}, {MaskOf(kTarget), 0U}}) {
+            EXPECT_EQ(CountAround(kForward * 2.F, 0.1F, mask), count);
+        }
+        EXPECT_EQ(CountAround(kRight * 2.F, 0.1F), 0U) << "it did not turn with its object";
+        thing.SetLocalScale(2);
+        EXPECT_EQ(CountAround(kForward * 4.F, 0.1F), 1U) << "but it grows with it";
+        thing.SetActive(false);
+        sensor.SetActive(false);
     }
-    EXPECT_EQ(CountAround(kRight * 2.F, 0.1F), 0U) << "it did not turn with its object";
-    thing.SetLocalScale(2);
-    EXPECT_EQ(CountAround(kForward * 4.F, 0.1F), 1U) << "but it grows with it";
 }
 
 TEST_F(PhysicsTest, ATriggerTellsBothSidesOfBeginStayAndEnd) {
@@ -301,6 +306,20 @@ TEST_F(PhysicsTest, ACharacterFallsSlidesAlongWallsAndIsNoticed) {
     for (int frame = 0; frame < 40; ++frame) game.Step(0.1F);
     EXPECT_LT(Distance(hero.Position(), {7.6F, 0, 2.575F}), 0.1F);
     EXPECT_EQ(witness.heard, "+hero-hero");
+}
+
+TEST_F(PhysicsTest, ACharacterTellsAStraightWayThatNothingHoldsFromOneThatSomethingDoes) {
+    AddGround();
+    Thing("wall", kScenery, {0, 1, 3}).Add<BoxCollider>(Vec3{40, 2, 0.05F});
+    Thing("stump", kScenery, {9, 0, 2.5F}).Add<CylinderCollider>(1.F, 1.F);
+    Thing("zone", kSensor, {4, 0, 2.5F}).Add<SphereCollider>(0.5F).SetTrigger();
+    const auto& controller = Thing("hero", kWalker, kZero).Add<CharacterController>();
+    game.Run(0.1F);
+
+    EXPECT_FALSE(controller.CanWalkStraightTo({0, 0, 5})) << "however thin the wall";
+    EXPECT_TRUE(controller.CanWalkStraightTo({6, 0, 2.5F})) << "along the wall, and through a trigger";
+    EXPECT_FALSE(controller.CanWalkStraightTo({6, 0, 2.6F})) << "a body's width from the wall";
+    EXPECT_FALSE(controller.CanWalkStraightTo({12, 0, 2.5F})) << "past something low in the way";
 }
 
 }  // namespace

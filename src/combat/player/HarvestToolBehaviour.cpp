@@ -21,6 +21,18 @@ constexpr float kSlideRate = 4;  // the share of the way that a second would cov
 constexpr float kFacingRate = 2;
 
 bool IsTree(const ResourceBehaviour* node) { return dynamic_cast<const WoodResourceBehaviour*>(node) != nullptr; }
+
+/// Where the character works at the node: its stand distance from the middle, on the character's side.
+Vec3 StandPoint(const ResourceBehaviour& node, Vec3 character) {
+    return node.Position() + Direction(node.Position(), character) * node.HarvestingStandDistance();
+}
+
+/// The slide into the working place goes with the character's collisions off, so a node is only in reach while
+/// nothing that holds a walk stands on the straight way there: a wall, another node, a covered tile or the coast.
+bool WayIsClear(const ResourceBehaviour& node) {
+    const PlayerBehaviour& player = run::Player();
+    return player.characterController->CanWalkStraightTo(StandPoint(node, player.Position()));
+}
 }  // namespace
 
 void HarvestToolBehaviour::OnCreate() {
@@ -60,7 +72,7 @@ ResourceBehaviour* HarvestToolBehaviour::GetClosestResourceInRange() const {
     ResourceBehaviour* closest = nullptr;
     for (const Collider* collider : nearby) {
         auto* node = collider->gameObject->Get<ResourceBehaviour>();
-        if (!node || !node->Alive() || !CanHarvestResource(node)) continue;
+        if (!node || !node->Alive() || !CanHarvestResource(node) || !WayIsClear(*node)) continue;
         if (node == Target) return node;
         if (!closest || Distance(from, node->Position()) < Distance(from, closest->Position())) closest = node;
     }
@@ -98,9 +110,8 @@ void HarvestToolBehaviour::TakeWorkingPlace() const {
     if (!working) return;
     player.rb->SetVelocity(kZero);
     player.rb->SetAngularVelocity(kZero);
-    const Vec3 node = Target->Position();
-    const Vec3 standPoint = node + Direction(node, player.Position()) * Target->HarvestingStandDistance();
-    player.gameObject->SetPosition(Lerp(player.Position(), standPoint, kSlideRate * Time::Delta()));
+    player.gameObject->SetPosition(
+        Lerp(player.Position(), StandPoint(*Target, player.Position()), kSlideRate * Time::Delta()));
 }
 
 void HarvestToolBehaviour::OnItemSwitched() {

@@ -15,7 +15,8 @@ class ResourceBehaviour;
 /// Harvests by itself: by day, standing still near a node locks it, and each swing of the clip strikes it.
 class HarvestToolBehaviour : public Component {
 public:
-    /// The locked node while it is still in reach, else the nearest that may be harvested; null for none.
+    /// The locked node while it is still in reach, else the nearest that may be harvested; null for none. A node is
+    /// in reach only while the straight way to where the character works at it is clear.
     ResourceBehaviour* GetClosestResourceInRange() const;
     /// Until both harvest tutorials are done, only the node that the active one points at.
     static bool CanHarvestResource(const ResourceBehaviour* resource);

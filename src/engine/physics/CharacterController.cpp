@@ -29,23 +29,42 @@ void CharacterController::SimpleMove(Vec3 walkVelocity) {
     if (feet != start) gameObject->SetPosition(feet);
 }
 
-Vec3 CharacterController::PushedClear(Vec3 feet) const {
+template <class Hold>
+void CharacterController::ForEachHold(const Vec3& feet, Hold hold) const {
     auto& world = Use<CollisionWorld>();
+    Bounds bounds = Bounds::Around(feet, feet + kUp * Height(), Radius());
+    bounds.low.y = feet.y + stepHeight;
+    bounds.high.y = feet.y + Height();
+    world.ForEachNear(bounds, world.blocking[Layer()], [&](const CollisionWorld::Proxy& proxy) {
+        if (proxy.collider == this || proxy.collider->IsTrigger()) return;
+        const Vec3 knee = feet + kUp * stepHeight;
+        const Vec3 crown = feet + kUp * Height();
+        const Vec3 spine = Lerp(knee, crown, proxy.shape.NearestAlong(knee, crown));
+        const Vec3 away = spine - proxy.shape.ClosestPoint(spine);
+        if (Length(away) < Radius() - kSkin) hold(proxy.shape, spine, away);
+    });
+}
+
+bool CharacterController::CanWalkStraightTo(Vec3 feet) const {
+    Use<CollisionWorld>().Refresh();
+    const Vec3 start = Position();
+    // The same strides as a walk, so that no wall fits between two of them.
+    const int strides = 1 + int(Length(Flat(feet - start)) / (Radius() / 2));
+    for (int i = 1; i <= strides; ++i) {
+        bool held = false;
+        ForEachHold(Lerp(start, feet, float(i) / float(strides)), [&held](const Shape&, Vec3, Vec3) { held = true; });
+        if (held) return false;
+    }
+    return true;
+}
+
+Vec3 CharacterController::PushedClear(Vec3 feet) const {
     for (int pass = 0; pass < kPasses; ++pass) {
         const Vec3 before = feet;
-        Bounds bounds = Bounds::Around(feet, feet + kUp * Height(), Radius());
-        bounds.low.y = feet.y + stepHeight;
-        bounds.high.y = feet.y + Height();
-        world.ForEachNear(bounds, world.blocking[Layer()], [&](const CollisionWorld::Proxy& proxy) {
-            if (proxy.collider == this || proxy.collider->IsTrigger()) return;
-            const Vec3 knee = feet + kUp * stepHeight;
-            const Vec3 crown = feet + kUp * Height();
-            const Vec3 spine = Lerp(knee, crown, proxy.shape.NearestAlong(knee, crown));
-            const Vec3 away = spine - proxy.shape.ClosestPoint(spine);
+        ForEachHold(feet, [&](const Shape& shape, Vec3 spine, Vec3 away) {
             const float gap = Length(away);
-            if (gap >= Radius() - kSkin) return;
             // Put down inside something, it works its way out from the middle.
-            Vec3 outwards = Normalized(Flat(gap > kSkin ? away : spine - proxy.shape.center));
+            Vec3 outwards = Normalized(Flat(gap > kSkin ? away : spine - shape.center));
             if (IsZero(outwards) && gap <= kSkin) outwards = -kForward;
             feet += outwards * (Radius() - gap);
         });

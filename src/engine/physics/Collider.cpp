@@ -14,6 +14,11 @@ Collider& Collider::SetTrigger(bool value) {
     return *this;
 }
 
+Collider& Collider::SetOwnLayer(int layer) {
+    if (std::exchange(ownLayer, layer) != layer && proxy >= 0) Use<CollisionWorld>().Update(*this);
+    return *this;
+}
+
 void Collider::Resize(Vec3 fullSize) {
     size = fullSize;
     OnMoved();

@@ -21,8 +21,6 @@ public:
     ~Collider() override;
 
     SeenByRays seenByRays = SeenByRays::WhileSolid;
-    /// A layer of its own in place of its object's, or -1. Set it before the collider is first switched on.
-    int ownLayer = -1;
     /// False keeps the shape, and the offset of its centre, on the world's axes however its object is turned.
     bool turns = true;
     /// For a sphere or capsule trigger that flies by its transform: it notices all that it passed since the last
@@ -30,6 +28,8 @@ public:
     bool swept = false;
 
     int Layer() const { return ownLayer < 0 ? gameObject->layer : ownLayer; }
+    /// A layer of its own in place of its object's, or -1 for its object's. It holds from now on, on or off.
+    Collider& SetOwnLayer(int layer);
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);
     Vec3 Center() const { return center; }
@@ -59,6 +59,7 @@ private:
     Shape::Kind kind;
     LongAxis axis;
     bool trigger = false;
+    int ownLayer = -1;
     bool dormant = false;  // a limb that is not in physics
     bool scenery = true;   // simulated bodies bump into it
     Vec3 center;

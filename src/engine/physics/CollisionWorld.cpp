@@ -24,6 +24,8 @@ CollisionWorld::CollisionWorld() : cells(size_t{kCellsAcross} * kCellsAcross) {
 
 void CollisionWorld::Update(Collider& collider) {
     if (!collider.Running() || collider.dormant) return Remove(collider);
+    // Cells and scenery are filed by layer, so a collider that has changed its layer is filed afresh.
+    if (collider.proxy >= 0 && proxies[collider.proxy].layer != collider.Layer()) Remove(collider);
     if (collider.proxy < 0) {
         if (freeSlots.empty()) {
             freeSlots.push_back(int(proxies.size()));

@@ -28,7 +28,7 @@ public:
 
     CollisionWorld();
 
-    /// Adds, removes or re-reads the collider, as its state now asks.
+    /// Adds, removes or re-reads the collider, its layer too, as its state now asks.
     void Update(Collider& collider);
     void Remove(Collider& collider);
     void MarkMoved(const Collider& collider);

@@ -20,9 +20,9 @@ constexpr float kRockColliderHeight = 3.8F;
 constexpr float kRubbleColliderHeight = 2.2F;
 
 // The day camera looks along +z, so a node hides the ground behind it. Standing anywhere on that ground harvests the
-// node: the harvest tool's lookup finds a post in its middle from `RESOURCE_DETECTION_DISTANCE` away. A tree's fade
-// zone is the same disc less the radius of the player's probe, so that its crown fades exactly where it can be
-// harvested from behind.
+// node, unless something stands in the way: the harvest tool's lookup finds a post in its middle from
+// `RESOURCE_DETECTION_DISTANCE` away. A tree's fade zone is the same disc less the radius of the player's probe, so
+// that its crown fades exactly where it can be harvested from behind.
 struct HiddenGround {
     float behind;  // from the node's centre to the middle of the ground
     float reach;   // from there to where a standing character counts as hidden
@@ -35,9 +35,8 @@ constexpr float kPostHeight = 2;  // the character's feet are in it wherever the
 void AddHiddenGroundPost(GameObject& root, HiddenGround ground) {
     auto& post = root.Add<CylinderCollider>(ground.reach - Constants::RESOURCE_DETECTION_DISTANCE, kPostHeight,
                                             kForward * ground.behind);
-    post.ownLayer = layers::kHiddenGround;
     post.turns = false;
-    post.SetTrigger().seenByRays = SeenByRays::Never;
+    post.SetOwnLayer(layers::kHiddenGround).SetTrigger().seenByRays = SeenByRays::Never;
 }
 
 CapsuleCollider& MakeSolid(GameObject& root, int layer, float radius, float height) {
