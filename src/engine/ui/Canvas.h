@@ -9,7 +9,8 @@ namespace engine {
 
 /// The root of a tree of graphics, which are drawn in hierarchy order. A canvas under another is drawn on its own,
 /// but for a world canvas under a screen canvas: that is drawn in its place among the screen canvas's graphics, over
-/// those before it and under those after it, for world-space things that must read over some of the screen.
+/// those before it and under those after it, for world-space things that must read over some of the screen. (Its
+/// depth-tested graphics are still drawn with the scene.)
 ///
 /// A screen canvas stands unscaled at the world's origin and covers the window, so the position of anything on it is
 /// in canvas units from the centre of the screen. It is never smaller than 1920 by 1080: wider screens add width

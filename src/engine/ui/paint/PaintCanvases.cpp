@@ -1,5 +1,7 @@
 #include "engine/ui/paint/PaintCanvases.h"
 
+#include <optional>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -49,8 +51,7 @@ bool DrawnInPlace(const Canvas& canvas) {
 
 struct Views {
     View screen;
-    View world;
-    bool seesWorld;
+    std::optional<View> world;  // none without a camera
 };
 
 void PaintCanvas(Brush& brush, const Views& views, const Canvas& canvas, float alpha);
@@ -73,21 +74,18 @@ void PaintTree(Brush& brush, const Views& views, const View& view, const GameObj
 
 void PaintCanvas(Brush& brush, const Views& views, const Canvas& canvas, float alpha) {
     const bool world = canvas.space == Canvas::Space::World;
-    if (world && !views.seesWorld) return;
-    View view = world ? views.world : views.screen;
+    if (world && !views.world) return;
+    View view = world ? *views.world : views.screen;
     view.canvas = &canvas;
     PaintTree(brush, views, view, *canvas.gameObject, alpha);
 }
 
 void PaintOnce(Brush& brush) {
     const Vec2 units = Canvas::ScreenSize();
-    Views views{.screen = {nullptr, Compose(kZero, kNoRotation, {2.F / units, 0}), Canvas::PixelsPerUnit()},
-                .world = {},
-                .seesWorld = false};
+    Views views{.screen = {nullptr, Compose(kZero, kNoRotation, {2.F / units, 0}), Canvas::PixelsPerUnit()}};
     if (const Camera* camera = Camera::Main()) {
         const Mat4 projection = camera->ProjectionMatrix();
-        views.world = {nullptr, projection * camera->ViewMatrix(), projection[1][1] * Use<Screen>().size.y / 2};
-        views.seesWorld = true;
+        views.world = View{nullptr, projection * camera->ViewMatrix(), projection[1][1] * Use<Screen>().size.y / 2};
     }
     brush.Clear();
     for (const Canvas* canvas : Use<Canvases>().InDrawOrder()) {
