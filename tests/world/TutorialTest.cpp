@@ -2,12 +2,15 @@
 
 #include "app/controls/UIButton.h"
 #include "app/saves/DataManager.h"
+#include "screens/PaintOrder.h"
 #include "screens/ScreenBoxes.h"
 #include "screens/end/GameEndDialog.h"
 #include "screens/hud/DayNightInfoWidget.h"
 #include "screens/hud/PlayerInfoDialog.h"
 #include "screens/pause/PauseDialog.h"
 #include "screens/prerun/GamePrepareDialog.h"
+#include "screens/worldwidgets/ResourceInfoOverlayDialog.h"
+#include "screens/worldwidgets/ResourceTypeHoverInfo.h"
 #include "world/TutorialStudent.h"
 #include "world/daynight/DayNightManager.h"
 #include "world/loot/Chest.h"
@@ -51,6 +54,18 @@ std::vector<ScreenBox> MarkerParts(const TutorialMarker& marker) {
     return boxes;
 }
 
+/// The label and the arrow of a marker's sign.
+std::vector<const GameObject*> SignParts(const TutorialMarker& marker) {
+    GameObject& popup = *marker.popupRectTransform->gameObject;
+    return {popup.Find("Row"), popup.Find("Arrow")};
+}
+
+bool Overlap(const std::vector<ScreenBox>& some, const std::vector<ScreenBox>& others) {
+    return std::ranges::any_of(some, [&](const ScreenBox& box) {
+        return std::ranges::any_of(others, [&](const ScreenBox& other) { return box.Overlaps(other); });
+    });
+}
+
 #define REQUIRE(condition) \
     if (!(condition)) return testing::AssertionFailure() << "line " << __LINE__ << ": " #condition
 
@@ -73,7 +88,30 @@ public:
                     ADD_FAILURE() << part << " lies over " << control << " after " << float(frame) / 10 << " s";
                 }
             }
+            if (watchIcons) ExpectBetweenIconsAndHud(marker);
             game.Run(0.1F);
+        }
+    }
+    /// Fails where a node's icon that lies under the sign is drawn over its label or arrow, or where the sign is
+    /// drawn over the HUD.
+    void ExpectBetweenIconsAndHud(const TutorialMarker& marker) {
+        std::vector<ScreenBox> sign;
+        std::vector<std::pair<std::string, PaintedSpan>> painted;
+        for (const GameObject* part : SignParts(marker)) {
+            AddDrawn(*part, true, sign);
+            if (const auto span = PaintedSpanOf(*part)) painted.emplace_back(part->name, *span);  // none when faded
+        }
+        const auto hud = PaintedSpanOf(*The<PlayerInfoDialog>().gameObject);
+        for (const auto& [part, span] : painted) EXPECT_TRUE(hud && span.Under(*hud)) << part << " over the HUD";
+        for (const auto* icon :
+             The<ResourceInfoOverlayDialog>().gameObject->GetAllInChildren<ResourceTypeHoverInfo>()) {
+            std::vector<ScreenBox> boxes;
+            AddDrawn(*icon->gameObject, false, boxes);
+            const auto iconSpan = PaintedSpanOf(*icon->gameObject);
+            if (!iconSpan || !Overlap(sign, boxes)) continue;
+            ++iconsUnderSigns;
+            for (const auto& [part, span] : painted)
+                EXPECT_TRUE(iconSpan->Under(span)) << "a node's icon over " << part;
         }
     }
 
@@ -204,6 +242,10 @@ public:
     TutorialStudent student;
     /// Places on the camp from which the tile's sign is looked at again, once its step has begun.
     std::vector<Vec3> lookouts;
+    /// Whether the markers are also checked against the icons of the nodes beneath them, and the HUD above.
+    bool watchIcons = false;
+    /// How often an icon lay under a sign.
+    int iconsUnderSigns = 0;
 };
 
 constexpr int kThroughMovement = 2;
@@ -239,6 +281,15 @@ TEST_P(TutorialOnScreen, ShowsEachMarkerClearOfTheHudAsItsStepBegins) {
     // lie under the HUD, out of view or close by.
     course.lookouts = {{0, 0, -2}, {4.5F, 0, -7}, {-8, 0, -3}, {-4, 0, 9}, {9, 0, 5}, {0, 0, -10.5F}};
     EXPECT_TRUE(course.Take(kAllLessons));
+}
+
+TEST_P(TutorialOnScreen, DrawsEachSignOverTheNodeIconsBeneathIt) {
+    Course course(Device::Keyboard, GetParam());
+    course.lookouts = {{0, 0, -2}, {4.5F, 0, -7}, {-8, 0, -3}, {-4, 0, 9}, {9, 0, 5}, {0, 0, -10.5F}};
+    course.watchIcons = true;
+    EXPECT_TRUE(course.Take(kAllLessons));
+    // The marked rock's own icon, at least, lies under the arrow as it bobs.
+    EXPECT_GT(course.iconsUnderSigns, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen,

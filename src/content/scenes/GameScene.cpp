@@ -56,12 +56,13 @@ void AddWorld(Game& run) {
 // Later screens are drawn over earlier ones.
 void AddInterface(Game& run) {
     GameObject& manager = *run.gameObject->AddChild("Interface").Add<UIManager>().gameObject;
-    GameObject& worldCanvas = *AddWorldDialog(manager).gameObject;
+    AddWorldDialog(manager);
     GameObject& canvas = *ui::ScreenCanvas(manager, "Canvas").gameObject;
     run.uiCanvasRectTransform = RectTransform::Of(canvas);
 
+    AddWorldOverlays(canvas);
+    AddTutorialSigns(canvas);
     AddRunOverlays(canvas);
-    AddTutorialSigns(worldCanvas, canvas);
     AddPlayerInfo(canvas);
     AddEnemyDirectionDialog(canvas);
     AddTutorialPages(canvas);

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-/// The root of a tree of graphics, which are drawn in hierarchy order. A canvas under another is drawn on its own.
+/// The root of a tree of graphics, which are drawn in hierarchy order. A canvas under another is drawn on its own,
+/// but for a world canvas under a screen canvas: that is drawn in its place among the screen canvas's graphics, over
+/// those before it and under those after it, for world-space things that must read over some of the screen. (Its
+/// depth-tested graphics are still drawn with the scene.)
 ///
 /// A screen canvas stands unscaled at the world's origin and covers the window, so the position of anything on it is
 /// in canvas units from the centre of the screen. It is never smaller than 1920 by 1080: wider screens add width
@@ -21,7 +24,7 @@ public:
     explicit Canvas(Space canvasSpace = Space::Screen, int drawOrder = 0) : space(canvasSpace), order(drawOrder) {}
 
     const Space space;
-    /// Higher is drawn later; every screen canvas is drawn over every world canvas.
+    /// Higher is drawn later; every screen canvas is drawn over every world canvas that lies in none.
     const int order;
 
     /// Of every screen canvas.

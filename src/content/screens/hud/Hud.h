@@ -11,7 +11,9 @@ namespace game::content {
 
 /// The world canvas with its pool of widgets and the reload ring. `parent` is no canvas.
 WorldDialog& AddWorldDialog(GameObject& parent);
-/// Node bars and icons, shrine cards, the flash of a hit, the crosshair and the banners.
+/// Node bars and icons, and shrine cards: what marks things in the world.
+void AddWorldOverlays(GameObject& canvas);
+/// The flash of a hit, the crosshair and the banners.
 void AddRunOverlays(GameObject& canvas);
 /// Hearts, counters, clock, ammunition and buttons. It starts closed.
 void AddPlayerInfo(GameObject& canvas);

@@ -105,9 +105,12 @@ void AddMouseCursor(GameObject& canvas) {
     dialog.right = &CrosshairArm(arms, {1, 0});
 }
 
-void AddRunOverlays(GameObject& canvas) {
+void AddWorldOverlays(GameObject& canvas) {
     AddNodeOverlay(canvas);
     AddShrineCards(canvas);
+}
+
+void AddRunOverlays(GameObject& canvas) {
     AddDamageOverlay(canvas);
     AddMouseCursor(canvas);
     AddBanners(canvas);

@@ -188,7 +188,10 @@ GameObject* AddGroundRing(Parent marker) {
 
 }  // namespace
 
-void AddTutorialSigns(GameObject& worldCanvas, GameObject& screenCanvas) {
+void AddTutorialSigns(GameObject& screenCanvas) {
+    // A world canvas in the screen canvas is drawn in its place there, so the signs read over the icons and prompts
+    // of the world's widgets.
+    GameObject& worldCanvas = *WorldCanvas(screenCanvas, "TutorialSigns", kWorldUiScale).gameObject;
     auto& highlight = AddMarker<TutorialResourceHighlight>(worldCanvas, screenCanvas, "TutorialResourceHighlight");
     highlight.infoText = &AddSign(highlight, 150);
     highlight.effectTransform = AddGroundRing(highlight);

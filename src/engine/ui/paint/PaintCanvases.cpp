@@ -1,5 +1,7 @@
 #include "engine/ui/paint/PaintCanvases.h"
 
+#include <optional>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -32,33 +34,62 @@ void PaintGraphic(Brush& brush, const View& view, const Graphic& graphic, float 
     brush.End(toClipSpace);
 }
 
-void PaintTree(Brush& brush, const View& view, const GameObject& object, float alpha) {
+/// The canvas whose tree holds this one, if any.
+const Canvas* Enclosing(const Canvas& canvas) {
+    for (const GameObject* above = canvas.gameObject->Parent(); above; above = above->Parent()) {
+        const RectTransform* rect = RectTransform::Of(*above);
+        if (rect && rect->parts.canvas) return rect->parts.canvas;
+    }
+    return nullptr;
+}
+
+/// A world canvas in a screen canvas is drawn in its place there, so that what follows it on the screen covers it.
+bool DrawnInPlace(const Canvas& canvas) {
+    const Canvas* enclosing = Enclosing(canvas);
+    return canvas.space == Canvas::Space::World && enclosing && enclosing->space == Canvas::Space::Screen;
+}
+
+struct Views {
+    View screen;
+    std::optional<View> world;  // none without a camera
+};
+
+void PaintCanvas(Brush& brush, const Views& views, const Canvas& canvas, float alpha);
+
+void PaintTree(Brush& brush, const Views& views, const View& view, const GameObject& object, float alpha) {
     if (const RectTransform* rect = RectTransform::Of(object)) {
         const RectTransform::Parts& parts = rect->parts;
+        if (parts.canvas && parts.canvas != view.canvas) {
+            if (DrawnInPlace(*parts.canvas)) PaintCanvas(brush, views, *parts.canvas, alpha);
+            return;  // otherwise it is drawn on its own
+        }
         if (parts.group) alpha *= Clamp01(parts.group->alpha);
-        if (alpha < kUnseenAlpha || (parts.canvas && parts.canvas != view.canvas)) return;
+        if (alpha < kUnseenAlpha) return;
         if (parts.graphic) PaintGraphic(brush, view, *parts.graphic, alpha);
     }
     for (const GameObject* child : object.Children()) {
-        if (child->ActiveSelf()) PaintTree(brush, view, *child, alpha);
+        if (child->ActiveSelf()) PaintTree(brush, views, view, *child, alpha);
     }
+}
+
+void PaintCanvas(Brush& brush, const Views& views, const Canvas& canvas, float alpha) {
+    const bool world = canvas.space == Canvas::Space::World;
+    if (world && !views.world) return;
+    View view = world ? *views.world : views.screen;
+    view.canvas = &canvas;
+    PaintTree(brush, views, view, *canvas.gameObject, alpha);
 }
 
 void PaintOnce(Brush& brush) {
     const Vec2 units = Canvas::ScreenSize();
-    View screen{nullptr, Compose(kZero, kNoRotation, {2.F / units, 0}), Canvas::PixelsPerUnit()};
-    View world{};
-    const Camera* camera = Camera::Main();
-    if (camera) {
+    Views views{.screen = {nullptr, Compose(kZero, kNoRotation, {2.F / units, 0}), Canvas::PixelsPerUnit()}};
+    if (const Camera* camera = Camera::Main()) {
         const Mat4 projection = camera->ProjectionMatrix();
-        world = {nullptr, projection * camera->ViewMatrix(), projection[1][1] * Use<Screen>().size.y / 2};
+        views.world = View{nullptr, projection * camera->ViewMatrix(), projection[1][1] * Use<Screen>().size.y / 2};
     }
     brush.Clear();
     for (const Canvas* canvas : Use<Canvases>().InDrawOrder()) {
-        if (canvas->space == Canvas::Space::World && !camera) continue;
-        View& view = canvas->space == Canvas::Space::World ? world : screen;
-        view.canvas = canvas;
-        PaintTree(brush, view, *canvas->gameObject, 1);
+        if (!DrawnInPlace(*canvas)) PaintCanvas(brush, views, *canvas, 1);
     }
 }
 
