@@ -16,9 +16,8 @@ constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
 constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
 constexpr float kPostWeight = 1e6F;
-constexpr float kHeldStep = 1e-4F;  // shorter than this, what the mesh took from a step is rounding
-constexpr float kHeldByWall = 0.5F;
-constexpr float kHeadOn = 0.3F;  // a push this near the way a wall held it back goes into that wall
+constexpr float kHeldStep = 1e-4F;    // shorter than this, what the mesh took from a step is rounding
+constexpr float kHeldThatWay = 0.5F;  // the share of a held step along a side for a wall to hold that side
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -48,7 +47,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         if (agent->canMove || agent->canRotate) {
             walkers.push_back(Plan(*agent, mesh, seconds));
         } else {
-            agent->velocity = agent->drive = agent->wall = kZero;
+            agent->velocity = agent->drive = agent->held = kZero;
             if (!agent->avoidance) continue;
             agent->avoidance->speed = 0;
             // Standing still with its avoidance on, it is a post that the others walk round.
@@ -56,12 +55,16 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
             walkers.push_back({.agent = agent,
                                .position = Flat(agent->Position()),
                                .radius = agent->avoidance->radius,
-                               .weight = kPostWeight});
+                               .weight = kPostWeight,
+                               .post = true});
         }
     }
 
     FindNeighbours();
     for (const Neighbours& pair : neighbours) GiveWay(pair);
+    for (const Walker& walker : walkers) {
+        if (!walker.roundingPost) walker.agent->roundPost = nullptr;
+    }
     for (Walker& walker : walkers) {
         PathAgent& agent = *walker.agent;
         const Vec3 wanted = ClampLength(walker.wanted, agent.maxSpeed);
@@ -123,15 +126,29 @@ void Crowd::FindNeighbours() {
 
 void Crowd::GiveWay(const Neighbours& pair) {
     Walker& walker = *pair.behind;
+    // It keeps its side until the post is no longer in front of it, even where that post lets it by for a moment.
+    if (pair.ahead->post && walker.agent->roundPost.Get() == pair.ahead->agent && Dot(pair.towards, walker.facing) > 0)
+        walker.roundingPost = true;
     const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(pair.ahead->agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
+    walker.givingWay = true;
     Vec3 side{pair.towards.z, 0, -pair.towards.x};
-    const float lean = Dot(walker.facing, side);
-    if (lean < 0) side = -side;
-    // Head on, either side would do, but not one into a wall that has just held it back.
-    if (std::abs(lean) < kHeadOn && Dot(side, walker.agent->wall) > 0) side = -side;
+    side *= pair.ahead->post ? SideRound(walker, *pair.ahead, side) : (Dot(walker.facing, side) < 0 ? -1.F : 1.F);
     walker.wanted += (side * kSidestep - pair.towards) * blocked;
+}
+
+// Head on, the side that it leans to would change with every little turn, and it would step to and fro in front of
+// the post. So it keeps the first side, unless a wall holds it back there.
+float Crowd::SideRound(Walker& walker, const Walker& post, Vec3 side) {
+    PathAgent& agent = *walker.agent;
+    if (agent.roundPost.Get() != post.agent) {
+        agent.roundPost = post.agent;
+        agent.roundSide = Dot(walker.facing, side) < 0 ? -1.F : 1.F;
+    }
+    if (Dot(Normalized(agent.held), side * agent.roundSide) > kHeldThatWay) agent.roundSide = -agent.roundSide;
+    walker.roundingPost = true;
+    return agent.roundSide;
 }
 
 void Crowd::Separate(const Neighbours& pair, float longestPush) {
@@ -140,15 +157,8 @@ void Crowd::Separate(const Neighbours& pair, float longestPush) {
     const Vec3 apart = b.position + b.step - a.position - a.step;
     const float overlap = a.radius + b.radius - Length(apart);
     if (overlap <= 0) return;
-    const Vec3 direction = IsZero(apart) ? kRight : Normalized(apart);
-    // A wall takes no push: the mesh would refuse it, and it would only cancel the other's walk. So the other gives
-    // all the room, and where neither can, their own ways carry them past each other.
-    const bool aHeld = Dot(-direction, a.agent->wall) > kHeldByWall;
-    const bool bHeld = Dot(direction, b.agent->wall) > kHeldByWall;
-    if (aHeld && bHeld) return;
-    float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
-    if (aHeld || bHeld) share = aHeld ? 0 : 1;
-    const Vec3 push = direction * std::min(overlap, longestPush);
+    const Vec3 push = (IsZero(apart) ? kRight : Normalized(apart)) * std::min(overlap, longestPush);
+    const float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
     a.step -= push * share;
     b.step += push * (1 - share);
 }
@@ -163,16 +173,11 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
         // Those behind must not press the front row onto the goal.
         if (walker.remaining < agent.endReachedDistance)
             step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
-        position = agent.route->Move(mesh, step, agent.maxSpeed * seconds);
+        const bool wayOpen = !walker.givingWay && walker.remaining >= agent.endReachedDistance;
+        position = agent.route->Move(mesh, step, agent.maxSpeed * seconds, wayOpen);
         agent.velocity = (position - walker.position) / seconds;
         const Vec3 held = walker.position + step - position;
-        // The wall is kept until a step goes its way freely: forgotten at once, it would be pushed into every other
-        // frame, and two bodies between walls would take turns at being held and never part.
-        if (Length(held) > kHeldStep) {
-            agent.wall = Normalized(held);
-        } else if (Dot(step, agent.wall) > kHeldStep) {
-            agent.wall = kZero;
-        }
+        agent.held = Length(held) > kHeldStep ? held : kZero;
     }
     if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);
 

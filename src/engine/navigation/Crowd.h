@@ -27,6 +27,9 @@ private:
         float radius = 0;  // 0 without avoidance
         float weight = 1;
         float remaining = 0;  // straight to its goal
+        bool post = false;    // stands still, and the others walk round it
+        bool givingWay = false;
+        bool roundingPost = false;  // still giving way to the post it chose a side of
     };
     struct Neighbours {
         Walker* behind;  // the one further from its goal, which gives way
@@ -38,6 +41,7 @@ private:
     static Walker Plan(PathAgent& agent, NavMesh* mesh, float seconds);
     void FindNeighbours();
     static void GiveWay(const Neighbours& pair);
+    static float SideRound(Walker& walker, const Walker& post, Vec3 side);
     static void Separate(const Neighbours& pair, float longestPush);
     static void Apply(const Walker& walker, NavMesh* mesh, float seconds);
 

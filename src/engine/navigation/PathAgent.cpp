@@ -12,7 +12,8 @@ PathAgent::~PathAgent() = default;
 void PathAgent::Teleport(Vec3 position) {
     gameObject->SetPosition(position);
     route->Clear();
-    velocity = drive = wall = kZero;
+    velocity = drive = held = kZero;
+    roundPost = nullptr;
 }
 
 void PathAgent::OnEnable() {
@@ -23,7 +24,8 @@ void PathAgent::OnEnable() {
 void PathAgent::OnDisable() {
     Use<Navigation>().crowd.Remove(*this);
     route->Clear();
-    velocity = drive = wall = kZero;
+    velocity = drive = held = kZero;
+    roundPost = nullptr;
     searchWanted = false;
 }
 

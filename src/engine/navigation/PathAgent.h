@@ -56,7 +56,10 @@ private:
     Ref<AvoidanceController> avoidance;
     Vec3 velocity = kZero;
     Vec3 drive = kZero;  // the velocity it is trying for, smoothed
-    Vec3 wall = kZero;   // which way the mesh last held a step back, until a step goes that way freely
+    Vec3 held = kZero;   // what the mesh took from the last step
+    // A standing body that it walks round, and on which side, so that it does not turn back and forth in front of it.
+    Ref<PathAgent> roundPost;
+    float roundSide = 0;
     bool searchWanted = false;
 };
 
