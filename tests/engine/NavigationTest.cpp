@@ -210,8 +210,9 @@ TEST_P(SettlingTest, ACrowdSentToOneGoalComesToRestWithoutStandingInsideItself) 
             }
         }
     }
-    // One at rest is still nudged now and then as the others settle round it; a tenth of a unit is more than that.
-    const int walking = int(std::ranges::count_if(walked, [](float units) { return units > 0.1F; }));
+    // One at rest is still nudged now and then as the others settle round it. Half a unit in a second is a fifth of
+    // the slowest pace, and more than any nudging.
+    const int walking = int(std::ranges::count_if(walked, [](float units) { return units > 0.5F; }));
     const float meanSpeed = std::accumulate(walked.begin(), walked.end(), 0.F) / kWalkers;
     RecordProperty("walking", walking);
     RecordProperty("mean_speed", std::to_string(meanSpeed));

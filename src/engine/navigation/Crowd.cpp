@@ -14,10 +14,14 @@ constexpr float kSidestep = 1.1F;        // speed for walking round, for each un
 constexpr float kPushSpeed = 3;          // at which overlapping bodies part
 constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
+constexpr float kQueueHead = 0.5F;     // beyond where it stops: the front row is pushed about that far
 constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
 constexpr float kPostWeight = 1e6F;
 constexpr float kHeldStep = 1e-4F;    // shorter than this, what the mesh took from a step is rounding
 constexpr float kHeldThatWay = 0.5F;  // the share of a held step along a side for a wall to hold that side
+constexpr float kHeldByWall = 0.5F;   // a push this near the way a wall held it back goes into that wall
+constexpr float kHeadOn = 0.3F;       // leaning less than this to either side, it could step round on either
+constexpr float kWallReach = 0.3F;    // further than this from where a wall held it, that wall is not in its way
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -47,7 +51,8 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         if (agent->canMove || agent->canRotate) {
             walkers.push_back(Plan(*agent, mesh, seconds));
         } else {
-            agent->velocity = agent->drive = agent->held = kZero;
+            agent->velocity = agent->drive = agent->held = agent->wall = kZero;
+            agent->queued = false;
             if (!agent->avoidance) continue;
             agent->avoidance->speed = 0;
             // Standing still with its avoidance on, it is a post that the others walk round.
@@ -126,16 +131,30 @@ void Crowd::FindNeighbours() {
 
 void Crowd::GiveWay(const Neighbours& pair) {
     Walker& walker = *pair.behind;
+    const Walker& ahead = *pair.ahead;
     // It keeps its side until the post is no longer in front of it, even where that post lets it by for a moment.
-    if (pair.ahead->post && walker.agent->roundPost.Get() == pair.ahead->agent && Dot(pair.towards, walker.facing) > 0)
+    if (ahead.post && walker.agent->roundPost.Get() == ahead.agent && Dot(pair.towards, walker.facing) > 0)
         walker.roundingPost = true;
-    const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(pair.ahead->agent->velocity, pair.towards));
+    if (pair.gap < kTouchingGap && (walker.agent->queued || QueueHead(ahead))) walker.queueing = true;
+    const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(ahead.agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
-    walker.givingWay = true;
     Vec3 side{pair.towards.z, 0, -pair.towards.x};
-    side *= pair.ahead->post ? SideRound(walker, *pair.ahead, side) : (Dot(walker.facing, side) < 0 ? -1.F : 1.F);
+    if (ahead.post) {
+        side *= SideRound(walker, ahead, side);
+    } else {
+        const float lean = Dot(walker.facing, side);
+        if (lean < 0) side = -side;
+        // Head on, either side would do, but not one into a wall that has just held it back.
+        if (std::abs(lean) < kHeadOn && Dot(side, walker.agent->wall) > 0) side = -side;
+    }
     walker.wanted += (side * kSidestep - pair.towards) * blocked;
+}
+
+// The crowd round a goal is one queue: one that touches the front row, or one that queues, queues too, and stays in
+// the queue while it touches anyone. (A post is no head: those behind it are to go round it.)
+bool Crowd::QueueHead(const Walker& walker) {
+    return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kQueueHead);
 }
 
 // Head on, the side that it leans to would change with every little turn, and it would step to and fro in front of
@@ -157,10 +176,31 @@ void Crowd::Separate(const Neighbours& pair, float longestPush) {
     const Vec3 apart = b.position + b.step - a.position - a.step;
     const float overlap = a.radius + b.radius - Length(apart);
     if (overlap <= 0) return;
-    const Vec3 push = (IsZero(apart) ? kRight : Normalized(apart)) * std::min(overlap, longestPush);
-    const float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
+    const Vec3 direction = IsZero(apart) ? kRight : Normalized(apart);
+    // A wall takes no push: the mesh would refuse it, and it would only cancel the other's walk. So the other gives
+    // all the room, and where neither can, their own ways carry them past each other.
+    // In a queue, both take their share as before, and the mesh turns what it can.
+    const bool free = !a.queueing && !b.queueing && !b.post;
+    const bool aHeld = free && Dot(-direction, a.agent->wall) > kHeldByWall;
+    const bool bHeld = free && Dot(direction, b.agent->wall) > kHeldByWall;
+    if (aHeld && bHeld) return;
+    float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
+    if (aHeld || bHeld) share = aHeld ? 0 : 1;
+    const Vec3 push = direction * std::min(overlap, longestPush);
     a.step -= push * share;
     b.step += push * (1 - share);
+}
+
+// The wall is kept until a step goes its way freely, or the walker has left the place where it was held: forgotten at
+// once, it would be pushed into every other frame, and two bodies between walls would take turns at being held and
+// never part. One that queues or has arrived forgets it, and so is pushed by the crowd as it comes and rests with it.
+void Crowd::Remember(PathAgent& agent, bool wayOpen, Vec3 position, Vec3 step) {
+    if (!wayOpen || Distance(position, agent.wallAt) > kWallReach || Dot(step, agent.wall) > kHeldStep)
+        agent.wall = kZero;
+    if (wayOpen && !IsZero(agent.held)) {
+        agent.wall = Normalized(agent.held);
+        agent.wallAt = position;
+    }
 }
 
 void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
@@ -173,11 +213,14 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
         // Those behind must not press the front row onto the goal.
         if (walker.remaining < agent.endReachedDistance)
             step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
-        const bool wayOpen = !walker.givingWay && walker.remaining >= agent.endReachedDistance;
+        // Only one that neither queues nor has arrived works its way past walls that hold it.
+        const bool wayOpen = !walker.queueing && walker.remaining >= agent.endReachedDistance;
         position = agent.route->Move(mesh, step, agent.maxSpeed * seconds, wayOpen);
         agent.velocity = (position - walker.position) / seconds;
         const Vec3 held = walker.position + step - position;
         agent.held = Length(held) > kHeldStep ? held : kZero;
+        agent.queued = walker.queueing;
+        Remember(agent, wayOpen, position, step);
     }
     if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);
 

@@ -26,9 +26,9 @@ private:
         Vec3 step = kZero;
         float radius = 0;  // 0 without avoidance
         float weight = 1;
-        float remaining = 0;  // straight to its goal
-        bool post = false;    // stands still, and the others walk round it
-        bool givingWay = false;
+        float remaining = 0;        // straight to its goal
+        bool post = false;          // stands still, and the others walk round it
+        bool queueing = false;      // in the crowd round its goal
         bool roundingPost = false;  // still giving way to the post it chose a side of
     };
     struct Neighbours {
@@ -42,8 +42,10 @@ private:
     void FindNeighbours();
     static void GiveWay(const Neighbours& pair);
     static float SideRound(Walker& walker, const Walker& post, Vec3 side);
+    static bool QueueHead(const Walker& walker);
     static void Separate(const Neighbours& pair, float longestPush);
     static void Apply(const Walker& walker, NavMesh* mesh, float seconds);
+    static void Remember(PathAgent& agent, bool wayOpen, Vec3 position, Vec3 step);
 
     std::vector<PathAgent*> agents;
     std::vector<Walker> walkers;

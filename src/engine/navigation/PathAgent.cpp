@@ -12,8 +12,9 @@ PathAgent::~PathAgent() = default;
 void PathAgent::Teleport(Vec3 position) {
     gameObject->SetPosition(position);
     route->Clear();
-    velocity = drive = held = kZero;
+    velocity = drive = held = wall = kZero;
     roundPost = nullptr;
+    queued = false;
 }
 
 void PathAgent::OnEnable() {
@@ -24,8 +25,9 @@ void PathAgent::OnEnable() {
 void PathAgent::OnDisable() {
     Use<Navigation>().crowd.Remove(*this);
     route->Clear();
-    velocity = drive = held = kZero;
+    velocity = drive = held = wall = kZero;
     roundPost = nullptr;
+    queued = false;
     searchWanted = false;
 }
 

@@ -57,6 +57,9 @@ private:
     Vec3 velocity = kZero;
     Vec3 drive = kZero;  // the velocity it is trying for, smoothed
     Vec3 held = kZero;   // what the mesh took from the last step
+    Vec3 wall = kZero;   // which way the mesh held a step back, until a step goes that way freely or it walks off
+    Vec3 wallAt = kZero;
+    bool queued = false;  // in the last frame
     // A standing body that it walks round, and on which side, so that it does not turn back and forth in front of it.
     Ref<PathAgent> roundPost;
     float roundSide = 0;
