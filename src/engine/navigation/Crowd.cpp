@@ -14,7 +14,7 @@ constexpr float kSidestep = 1.1F;        // speed for walking round, for each un
 constexpr float kPushSpeed = 3;          // at which overlapping bodies part
 constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
-constexpr float kQueueHead = 0.5F;     // beyond where it stops: the front row is pushed about that far
+constexpr float kFrontRow = 0.5F;      // further out than where it stops, pushed there by those behind
 constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
 constexpr float kPostWeight = 1e6F;
 constexpr float kHeldStep = 1e-4F;    // shorter than this, what the mesh took from a step is rounding
@@ -135,7 +135,7 @@ void Crowd::GiveWay(const Neighbours& pair) {
     // It keeps its side until the post is no longer in front of it, even where that post lets it by for a moment.
     if (ahead.post && walker.agent->roundPost.Get() == ahead.agent && Dot(pair.towards, walker.facing) > 0)
         walker.roundingPost = true;
-    if (pair.gap < kTouchingGap && (walker.agent->queued || QueueHead(ahead))) walker.queueing = true;
+    if (pair.gap < kTouchingGap && (walker.agent->queued || InQueue(ahead))) walker.queueing = true;
     const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(ahead.agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
@@ -151,10 +151,10 @@ void Crowd::GiveWay(const Neighbours& pair) {
     walker.wanted += (side * kSidestep - pair.towards) * blocked;
 }
 
-// The crowd round a goal is one queue: one that touches the front row, or one that queues, queues too, and stays in
-// the queue while it touches anyone. (A post is no head: those behind it are to go round it.)
-bool Crowd::QueueHead(const Walker& walker) {
-    return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kQueueHead);
+// The crowd round a goal is one queue: one that touches its front row or one that queues, queues too, and stays in it
+// while it touches anyone. A post leads no queue: those behind it are to go round it.
+bool Crowd::InQueue(const Walker& walker) {
+    return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kFrontRow);
 }
 
 // Head on, the side that it leans to would change with every little turn, and it would step to and fro in front of
@@ -179,7 +179,7 @@ void Crowd::Separate(const Neighbours& pair, float longestPush) {
     const Vec3 direction = IsZero(apart) ? kRight : Normalized(apart);
     // A wall takes no push: the mesh would refuse it, and it would only cancel the other's walk. So the other gives
     // all the room, and where neither can, their own ways carry them past each other.
-    // In a queue, both take their share as before, and the mesh turns what it can.
+    // In the queue round a goal, both take their usual shares: there the rule would only keep the crowd moving.
     const bool free = !a.queueing && !b.queueing && !b.post;
     const bool aHeld = free && Dot(-direction, a.agent->wall) > kHeldByWall;
     const bool bHeld = free && Dot(direction, b.agent->wall) > kHeldByWall;

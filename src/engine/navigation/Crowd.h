@@ -42,7 +42,7 @@ private:
     void FindNeighbours();
     static void GiveWay(const Neighbours& pair);
     static float SideRound(Walker& walker, const Walker& post, Vec3 side);
-    static bool QueueHead(const Walker& walker);
+    static bool InQueue(const Walker& walker);
     static void Separate(const Neighbours& pair, float longestPush);
     static void Apply(const Walker& walker, NavMesh* mesh, float seconds);
     static void Remember(PathAgent& agent, bool wayOpen, Vec3 position, Vec3 step);
