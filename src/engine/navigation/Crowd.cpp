@@ -68,7 +68,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
     FindNeighbours();
     for (const Neighbours& pair : neighbours) GiveWay(pair);
     for (const Walker& walker : walkers) {
-        if (!walker.roundingPost) walker.agent->roundPost = nullptr;
+        if (!walker.roundingPost) walker.agent->aside = kZero;
     }
     for (Walker& walker : walkers) {
         PathAgent& agent = *walker.agent;
@@ -132,16 +132,15 @@ void Crowd::FindNeighbours() {
 void Crowd::GiveWay(const Neighbours& pair) {
     Walker& walker = *pair.behind;
     const Walker& ahead = *pair.ahead;
-    // It keeps its side until the post is no longer in front of it, even where that post lets it by for a moment.
-    if (ahead.post && walker.agent->roundPost.Get() == ahead.agent && Dot(pair.towards, walker.facing) > 0)
-        walker.roundingPost = true;
+    // It keeps its side until no post is in front of it, even where one lets it by for a moment.
+    if (ahead.post && !IsZero(walker.agent->aside) && Dot(pair.towards, walker.facing) > 0) walker.roundingPost = true;
     if (pair.gap < kTouchingGap && (walker.agent->queued || InQueue(ahead))) walker.queueing = true;
     const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(ahead.agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
     Vec3 side{pair.towards.z, 0, -pair.towards.x};
     if (ahead.post) {
-        side *= SideRound(walker, ahead, side);
+        side *= SideRound(walker, side);
     } else {
         const float lean = Dot(walker.facing, side);
         if (lean < 0) side = -side;
@@ -157,17 +156,14 @@ bool Crowd::InQueue(const Walker& walker) {
     return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kFrontRow);
 }
 
-// Head on, the side that it leans to would change with every little turn, and it would step to and fro in front of
-// the post. So it keeps the first side, unless a wall holds it back there.
-float Crowd::SideRound(Walker& walker, const Walker& post, Vec3 side) {
+// Head on, the side that it leans to would change with every little turn, and it would step to and fro in front of a
+// post, or between posts. So it keeps the first way aside, round every post, unless a wall holds it back that way.
+float Crowd::SideRound(Walker& walker, Vec3 side) {
     PathAgent& agent = *walker.agent;
-    if (agent.roundPost.Get() != post.agent) {
-        agent.roundPost = post.agent;
-        agent.roundSide = Dot(walker.facing, side) < 0 ? -1.F : 1.F;
-    }
-    if (Dot(Normalized(agent.held), side * agent.roundSide) > kHeldThatWay) agent.roundSide = -agent.roundSide;
+    if (IsZero(agent.aside)) agent.aside = Dot(walker.facing, side) < 0 ? -side : side;
+    if (Dot(Normalized(agent.held), agent.aside) > kHeldThatWay) agent.aside = -agent.aside;
     walker.roundingPost = true;
-    return agent.roundSide;
+    return Dot(side, agent.aside) < 0 ? -1.F : 1.F;
 }
 
 void Crowd::Separate(const Neighbours& pair, float longestPush) {

@@ -29,7 +29,7 @@ private:
         float remaining = 0;        // straight to its goal
         bool post = false;          // stands still, and the others walk round it
         bool queueing = false;      // in the crowd round its goal
-        bool roundingPost = false;  // still giving way to the post it chose a side of
+        bool roundingPost = false;  // still giving way to a post
     };
     struct Neighbours {
         Walker* behind;  // the one further from its goal, which gives way
@@ -41,7 +41,7 @@ private:
     static Walker Plan(PathAgent& agent, NavMesh* mesh, float seconds);
     void FindNeighbours();
     static void GiveWay(const Neighbours& pair);
-    static float SideRound(Walker& walker, const Walker& post, Vec3 side);
+    static float SideRound(Walker& walker, Vec3 side);
     static bool InQueue(const Walker& walker);
     static void Separate(const Neighbours& pair, float longestPush);
     static void Apply(const Walker& walker, NavMesh* mesh, float seconds);

@@ -12,8 +12,7 @@ PathAgent::~PathAgent() = default;
 void PathAgent::Teleport(Vec3 position) {
     gameObject->SetPosition(position);
     route->Clear();
-    velocity = drive = held = wall = kZero;
-    roundPost = nullptr;
+    velocity = drive = held = wall = aside = kZero;
     queued = false;
 }
 
@@ -25,8 +24,7 @@ void PathAgent::OnEnable() {
 void PathAgent::OnDisable() {
     Use<Navigation>().crowd.Remove(*this);
     route->Clear();
-    velocity = drive = held = wall = kZero;
-    roundPost = nullptr;
+    velocity = drive = held = wall = aside = kZero;
     queued = false;
     searchWanted = false;
 }

@@ -60,9 +60,7 @@ private:
     Vec3 wall = kZero;   // which way the mesh held a step back, until a step goes that way freely or it walks off
     Vec3 wallAt = kZero;
     bool queued = false;  // in the last frame
-    // A standing body that it walks round, and on which side, so that it does not turn back and forth in front of it.
-    Ref<PathAgent> roundPost;
-    float roundSide = 0;
+    Vec3 aside = kZero;   // the way it steps round standing bodies, so that it does not turn back and forth before them
     bool searchWanted = false;
 };
 
