@@ -15,6 +15,7 @@ constexpr float kPushSpeed = 3;          // at which overlapping bodies part
 constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
 constexpr float kFrontRow = 0.5F;      // further out than where it stops, pushed there by those behind
+constexpr float kQueueGrace = 0.5F;    // seconds
 constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
 constexpr float kPostWeight = 1e6F;
 constexpr float kHeldStep = 1e-4F;    // shorter than this, what the mesh took from a step is rounding
@@ -53,6 +54,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         } else {
             agent->velocity = agent->drive = agent->held = agent->wall = kZero;
             agent->queued = false;
+            agent->queueLeft = 0;
             if (!agent->avoidance) continue;
             agent->avoidance->speed = 0;
             // Standing still with its avoidance on, it is a post that the others walk round.
@@ -134,7 +136,8 @@ void Crowd::GiveWay(const Neighbours& pair) {
     const Walker& ahead = *pair.ahead;
     // It keeps its side until no post is in front of it, even where one lets it by for a moment.
     if (ahead.post && !IsZero(walker.agent->aside) && Dot(pair.towards, walker.facing) > 0) walker.roundingPost = true;
-    if (pair.gap < kTouchingGap && (walker.agent->queued || InQueue(ahead))) walker.queueing = true;
+    if (pair.gap < kTouchingGap && InQueue(ahead)) walker.queueing = walker.chained = true;
+    if (pair.gap < kTouchingGap && walker.agent->queueLeft > 0) walker.queueing = true;
     const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(ahead.agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
@@ -150,8 +153,10 @@ void Crowd::GiveWay(const Neighbours& pair) {
     walker.wanted += (side * kSidestep - pair.towards) * blocked;
 }
 
-// The crowd round a goal is one queue: one that touches its front row or one that queues, queues too, and stays in it
-// while it touches anyone. A post leads no queue: those behind it are to go round it.
+// The crowd round a goal is one queue: one that touches its front row, or one further ahead that queues, queues too.
+// As the front row shifts, the chain breaks for moments, so one that still touches anyone stays in the queue a while;
+// but a group left standing where the chain no longer leads breaks up. A post leads no queue: those behind it are to
+// go round it.
 bool Crowd::InQueue(const Walker& walker) {
     return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kFrontRow);
 }
@@ -216,6 +221,7 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
         const Vec3 held = walker.position + step - position;
         agent.held = Length(held) > kHeldStep ? held : kZero;
         agent.queued = walker.queueing;
+        agent.queueLeft = walker.chained ? kQueueGrace : walker.queueing ? agent.queueLeft - seconds : 0;
         Remember(agent, wayOpen, position, step);
     }
     if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);

@@ -29,6 +29,7 @@ private:
         float remaining = 0;        // straight to its goal
         bool post = false;          // stands still, and the others walk round it
         bool queueing = false;      // in the crowd round its goal
+        bool chained = false;       // touching the front row, or one ahead that queues
         bool roundingPost = false;  // still giving way to a post
     };
     struct Neighbours {

@@ -14,6 +14,7 @@ void PathAgent::Teleport(Vec3 position) {
     route->Clear();
     velocity = drive = held = wall = aside = kZero;
     queued = false;
+    queueLeft = 0;
 }
 
 void PathAgent::OnEnable() {
@@ -26,6 +27,7 @@ void PathAgent::OnDisable() {
     route->Clear();
     velocity = drive = held = wall = aside = kZero;
     queued = false;
+    queueLeft = 0;
     searchWanted = false;
 }
 

@@ -60,6 +60,7 @@ private:
     Vec3 wall = kZero;   // which way the mesh held a step back, until a step goes that way freely or it walks off
     Vec3 wallAt = kZero;
     bool queued = false;  // in the last frame
+    float queueLeft = 0;  // seconds that it stays in the queue while it only touches others
     Vec3 aside = kZero;   // the way it steps round standing bodies, so that it does not turn back and forth before them
     bool searchWanted = false;
 };
