@@ -153,10 +153,10 @@ void Crowd::GiveWay(const Neighbours& pair) {
     walker.wanted += (side * kSidestep - pair.towards) * blocked;
 }
 
-// The crowd round a goal is one queue: one that touches its front row, or one further ahead that queues, queues too.
-// As the front row shifts, the chain breaks for moments, so one that still touches anyone stays in the queue a while;
-// but a group left standing where the chain no longer leads breaks up. A post leads no queue: those behind it are to
-// go round it.
+// The crowd round a goal is one queue: one that touches its front row, or one further ahead in the chain to it, queues
+// too. As the front row shifts, the chain breaks for moments, so one that still touches anyone stays in the queue a
+// while; but only the chain passes the queue on, so a group left standing where it no longer leads breaks up at once.
+// A post leads no queue: those behind it are to go round it.
 bool Crowd::InQueue(const Walker& walker) {
     return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kFrontRow);
 }
@@ -220,7 +220,7 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
         agent.velocity = (position - walker.position) / seconds;
         const Vec3 held = walker.position + step - position;
         agent.held = Length(held) > kHeldStep ? held : kZero;
-        agent.queued = walker.queueing;
+        agent.queued = walker.chained;
         agent.queueLeft = walker.chained ? kQueueGrace : walker.queueing ? agent.queueLeft - seconds : 0;
         Remember(agent, wayOpen, position, step);
     }
