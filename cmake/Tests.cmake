@@ -27,12 +27,32 @@ endforeach()
 add_playtest(FullRun "\"win\",\"nights\":6" --seed 1 --profile maxed --chapter 2 --gun 4 --device gamepad)
 add_playtest(Idle "\"loss\",\"nights\":[0-2]," --seed 1 --idle)
 add_playtest(Monkey "\"survived\"" --seed 1 --monkey 240)
-# Runs where enemies once stood still for good: wedged among posts, on the very edge of the mesh, and on a corner of
-# it, alone or swapping places with another.
-add_playtest(Unjammed.AmongPosts "\"win\".*\"longest_jam_s\":[0-4]\\." --seed 9 --profile maxed --chapter 11 --leave-stragglers)
-add_playtest(Unjammed.OnAnEdge "\"longest_jam_s\":[0-4]\\." --seed 5019 --profile fresh --device touch --leave-stragglers)
-add_playtest(Unjammed.PairAtACorner "\"longest_jam_s\":[0-4]\\." --seed 30741 --profile maxed --device touch --chapter 11 --character 3 --leave-stragglers)
-add_playtest(Unjammed.AloneAtACorner "\"longest_jam_s\":[0-4]\\." --seed 30816 --profile maxed --device touch --chapter 11 --character 2 --gun 4 --leave-stragglers)
+# Late chapters, where the most enemies crowd among trees and rocks, in all settings: no enemy that has a way to the
+# character stands still for 5 s, and no run stalls. The seeds are a fixed range rather than runs picked because they
+# once jammed, which a change of play would soon make pass for nothing. A starter profile mostly loses early, so most
+# runs are maxed. Left out under the sanitizers, which would take too long.
+set(sweep_devices keyboard gamepad touch)
+set(sweep_profiles maxed maxed maxed starter maxed starter maxed maxed)
+foreach(run RANGE 23)
+  math(EXPR seed "${run} + 1")
+  math(EXPR chapter "6 + ${run} % 6")
+  math(EXPR character "${run} % 8")
+  math(EXPR gun "${run} / 4 % 6")
+  math(EXPR device "${run} % 3")
+  math(EXPR profile "${run} % 8")
+  math(EXPR leaves "${run} / 2 % 2")
+  list(GET sweep_devices ${device} device)
+  list(GET sweep_profiles ${profile} profile)
+  set(stragglers "")
+  if(leaves)
+    set(stragglers --leave-stragglers)
+  endif()
+  add_playtest(Unjammed.${seed} "\"longest_jam_s\":[0-4]\\." --seed ${seed} --chapter ${chapter} --character ${character}
+               --gun ${gun} --device ${device} --profile ${profile} ${stragglers})
+  if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize")
+    set_tests_properties(Playtest.Unjammed.${seed} PROPERTIES DISABLED TRUE)
+  endif()
+endforeach()
 add_test(NAME Playtest.SameSeedSameRun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/same-run $<TARGET_FILE:playtest>)
 add_test(NAME Window.PlaysARun COMMAND ${CMAKE_SOURCE_DIR}/tests/programs/play-in-a-window $<TARGET_FILE:emberwake>)
 set(bench_keys frame_mean_us frame_p99_us frame_half_us draw_prepare_us map_build_ms rescan_ms start_ms

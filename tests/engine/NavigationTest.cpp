@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "engine/navigation/NavFootprint.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/navigation/PathAgent.h"
@@ -120,6 +122,115 @@ TEST_F(NavigationTest, ACrowdSurroundsItsGoalWithoutStandingInsideEachOther) {
     }
     EXPECT_GT(beyond, 10) << "they came from one side, and some must have gone round";
 }
+
+/// One that stands to attack is a post in the way of those behind it, with the goal straight beyond it, and perhaps a
+/// wall on the side that the walker leans to.
+class RoundAPostTest : public NavigationTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RoundAPostTest, AWalkerHeldUpHeadOnGoesRoundOnOneSide) {
+    const bool walled = GetParam();
+    if (walled) Place(map, {0, 0, -1.6F}).Add<NavObstacle>(Vec2{4, 1});
+    graph.Scan();
+    PathAgent& post = Send(kZero, kZero);
+    post.gameObject->Get<AvoidanceController>()->radius = 0.65F;
+    post.canMove = post.canRotate = false;
+    PathAgent& walker = Send({-6, 0, 0.02F}, {2.5F, 0, 0});
+    walker.gameObject->Get<AvoidanceController>()->radius = 0.49F;
+    // The goal sways a little from side to side, as a character does that dodges about behind the post.
+    int frames = 0;
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            if (++frames % 6 == 0) {
+                walker.destination = {2.5F, 0, frames % 12 == 0 ? 0.3F : -0.3F};
+                walker.SearchPath();
+            }
+            return Arrived(walker);
+        },
+        6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RoundAPostTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& walled) { return walled.param ? "Walled" : "Open"; });
+
+/// Posts round the goal, or a wall beside it, where a crowd sent there must come to rest: queuing, not jostling.
+struct Settling {
+    const char* name;
+    int posts;    // round the goal; none puts a wall beside it
+    float size;   // a post's radius, or the wall's length
+    float reach;  // from the goal to the posts, or to the wall
+    float turn;   // degrees
+};
+void PrintTo(const Settling& layout, std::ostream* out) { *out << layout.name; }
+
+class SettlingTest : public NavigationTest, public testing::WithParamInterface<Settling> {
+protected:
+    SettlingTest() {
+        const Settling& layout = GetParam();
+        if (layout.posts == 0) {
+            GameObject& wall = Place(map, Yaw(layout.turn) * kRight * layout.reach);
+            wall.SetRotation(Yaw(layout.turn));
+            wall.Add<NavObstacle>(Vec2{1, layout.size});
+        }
+        for (int post = 0; post < layout.posts; ++post) {
+            const float turn = layout.turn + 360.F * float(post) / float(layout.posts);
+            Place(map, Yaw(turn) * kRight * layout.reach).Add<NavObstacle>(layout.size);
+        }
+        graph.Scan();
+    }
+};
+
+TEST_P(SettlingTest, ACrowdSentToOneGoalComesToRestWithoutStandingInsideItself) {
+    constexpr int kWalkers = 30;
+    std::vector<PathAgent*> crowd;
+    for (int i = 0; i < kWalkers; ++i) {
+        // Spread without pattern: round the goal by the golden angle, 7 to 12 away, and of mixed sizes and paces.
+        const auto share = [i](float step) { return std::fmod(float(i) * step, 1.F); };
+        PathAgent& agent = Send(Yaw(137.5F * float(i)) * kRight * (7 + 5 * share(0.618F)), kZero);
+        auto& avoidance = *agent.gameObject->Get<AvoidanceController>();
+        avoidance.radius = 0.4F + 0.25F * share(0.382F);
+        avoidance.weight = 1 + 0.5F * share(0.271F);
+        agent.maxSpeed = 2.5F + 2 * share(0.447F);
+        crowd.push_back(&agent);
+    }
+    game.Run(19);
+
+    // Over the last second: how far each went, and how deep any two stood inside each other.
+    std::vector<float> walked(kWalkers, 0);
+    float deepest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        std::vector<Vec3> before;
+        for (const PathAgent* agent : crowd) before.push_back(agent->Position());
+        game.Step();
+        for (int a = 0; a < kWalkers; ++a) {
+            walked[a] += Distance(before[a], crowd[a]->Position());
+            for (int b = a + 1; b < kWalkers; ++b) {
+                const float touching = crowd[a]->gameObject->Get<AvoidanceController>()->radius +
+                                       crowd[b]->gameObject->Get<AvoidanceController>()->radius;
+                deepest = std::max(deepest, touching - Distance(crowd[a]->Position(), crowd[b]->Position()));
+            }
+        }
+    }
+    // One at rest is still nudged now and then as the others settle round it. Half a unit in a second is a fifth of
+    // the slowest pace, and more than any nudging.
+    const int walking = int(std::ranges::count_if(walked, [](float units) { return units > 0.5F; }));
+    const float meanSpeed = std::accumulate(walked.begin(), walked.end(), 0.F) / kWalkers;
+    RecordProperty("walking", walking);
+    RecordProperty("mean_speed", std::to_string(meanSpeed));
+    RecordProperty("deepest_overlap", std::to_string(deepest));
+    EXPECT_LE(walking, 5);
+    EXPECT_LT(meanSpeed, 0.3F);
+    EXPECT_LE(deepest, 0.25F);
+    for (const PathAgent* agent : crowd) EXPECT_LT(Length(agent->Position()), 7) << "all came near the goal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SettlingTest,
+    testing::Values(Settling{"SixPosts", 6, 0.5F, 2.5F, 0}, Settling{"FiveWidePosts", 5, 0.6F, 2.4F, 40},
+                    Settling{"FiveFarPosts", 5, 0.4F, 3.0F, 45}, Settling{"SixFarPosts", 6, 0.45F, 2.8F, 75},
+                    Settling{"FourPosts", 4, 0.6F, 2.5F, 200}, Settling{"LongWall", 0, 10.0F, 1.8F, 30},
+                    Settling{"NearWall", 0, 6.0F, 1.2F, 90}, Settling{"SlantedWall", 0, 7.0F, 2.0F, 225},
+                    Settling{"CloseWall", 0, 8.0F, 1.5F, 300}, Settling{"ShortWall", 0, 6.0F, 1.7F, 200}),
+    [](const testing::TestParamInfo<Settling>& layout) { return layout.param.name; });
 
 /// A tile of an island where a run once jammed for good: a row of posts with narrow gaps, and a wall below them, so
 /// that the way south bends west between the two. Three bodies stand as they stood there: one in the passage, one

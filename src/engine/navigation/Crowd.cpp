@@ -14,11 +14,15 @@ constexpr float kSidestep = 1.1F;        // speed for walking round, for each un
 constexpr float kPushSpeed = 3;          // at which overlapping bodies part
 constexpr int kPasses = 6;
 constexpr float kTouchingGap = 0.25F;  // further apart than this, two cannot meet within a usual frame
+constexpr float kFrontRow = 0.5F;      // further out than where it stops, pushed there by those behind
+constexpr float kQueueGrace = 0.5F;    // seconds
 constexpr float kRightOfWay = 1.5F;    // the one ahead counts as this much heavier, or the front is crushed
 constexpr float kPostWeight = 1e6F;
-constexpr float kHeldStep = 1e-4F;  // shorter than this, what the mesh took from a step is rounding
-constexpr float kHeldByWall = 0.5F;
-constexpr float kHeadOn = 0.3F;  // a push this near the way a wall held it back goes into that wall
+constexpr float kHeldStep = 1e-4F;    // shorter than this, what the mesh took from a step is rounding
+constexpr float kHeldThatWay = 0.5F;  // the share of a held step along a side for a wall to hold that side
+constexpr float kHeldByWall = 0.5F;   // a push this near the way a wall held it back goes into that wall
+constexpr float kHeadOn = 0.3F;       // leaning less than this to either side, it could step round on either
+constexpr float kWallReach = 0.3F;    // further than this from where a wall held it, that wall is not in its way
 constexpr size_t kNeighbourRoom = 1024;
 
 }  // namespace
@@ -48,7 +52,9 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         if (agent->canMove || agent->canRotate) {
             walkers.push_back(Plan(*agent, mesh, seconds));
         } else {
-            agent->velocity = agent->drive = agent->wall = kZero;
+            agent->velocity = agent->drive = agent->held = agent->wall = kZero;
+            agent->queued = false;
+            agent->queueLeft = 0;
             if (!agent->avoidance) continue;
             agent->avoidance->speed = 0;
             // Standing still with its avoidance on, it is a post that the others walk round.
@@ -56,12 +62,16 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
             walkers.push_back({.agent = agent,
                                .position = Flat(agent->Position()),
                                .radius = agent->avoidance->radius,
-                               .weight = kPostWeight});
+                               .weight = kPostWeight,
+                               .post = true});
         }
     }
 
     FindNeighbours();
     for (const Neighbours& pair : neighbours) GiveWay(pair);
+    for (const Walker& walker : walkers) {
+        if (!walker.roundingPost) walker.agent->aside = kZero;
+    }
     for (Walker& walker : walkers) {
         PathAgent& agent = *walker.agent;
         const Vec3 wanted = ClampLength(walker.wanted, agent.maxSpeed);
@@ -123,15 +133,42 @@ void Crowd::FindNeighbours() {
 
 void Crowd::GiveWay(const Neighbours& pair) {
     Walker& walker = *pair.behind;
-    const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(pair.ahead->agent->velocity, pair.towards));
+    const Walker& ahead = *pair.ahead;
+    // It keeps its side until no post is in front of it, even where one lets it by for a moment.
+    if (ahead.post && !IsZero(walker.agent->aside) && Dot(pair.towards, walker.facing) > 0) walker.roundingPost = true;
+    if (pair.gap < kTouchingGap && InQueue(ahead)) walker.queueing = walker.chained = true;
+    if (pair.gap < kTouchingGap && walker.agent->queueLeft > 0) walker.queueing = true;
+    const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(ahead.agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
     Vec3 side{pair.towards.z, 0, -pair.towards.x};
-    const float lean = Dot(walker.facing, side);
-    if (lean < 0) side = -side;
-    // Head on, either side would do, but not one into a wall that has just held it back.
-    if (std::abs(lean) < kHeadOn && Dot(side, walker.agent->wall) > 0) side = -side;
+    if (ahead.post) {
+        side *= SideRound(walker, side);
+    } else {
+        const float lean = Dot(walker.facing, side);
+        if (lean < 0) side = -side;
+        // Head on, either side would do, but not one into a wall that has just held it back.
+        if (std::abs(lean) < kHeadOn && Dot(side, walker.agent->wall) > 0) side = -side;
+    }
     walker.wanted += (side * kSidestep - pair.towards) * blocked;
+}
+
+// The crowd round a goal is one queue: one that touches its front row, or one further ahead in the chain to it, queues
+// too. As the front row shifts, the chain breaks for moments, so one that still touches anyone stays in the queue a
+// while; but only the chain passes the queue on, so a group left standing where it no longer leads breaks up at once.
+// A post leads no queue: those behind it are to go round it.
+bool Crowd::InQueue(const Walker& walker) {
+    return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kFrontRow);
+}
+
+// Head on, the side that it leans to would change with every little turn, and it would step to and fro in front of a
+// post, or between posts. So it keeps the first way aside, round every post, unless a wall holds it back that way.
+float Crowd::SideRound(Walker& walker, Vec3 side) {
+    PathAgent& agent = *walker.agent;
+    if (IsZero(agent.aside)) agent.aside = Dot(walker.facing, side) < 0 ? -side : side;
+    if (Dot(Normalized(agent.held), agent.aside) > kHeldThatWay) agent.aside = -agent.aside;
+    walker.roundingPost = true;
+    return Dot(side, agent.aside) < 0 ? -1.F : 1.F;
 }
 
 void Crowd::Separate(const Neighbours& pair, float longestPush) {
@@ -143,14 +180,28 @@ void Crowd::Separate(const Neighbours& pair, float longestPush) {
     const Vec3 direction = IsZero(apart) ? kRight : Normalized(apart);
     // A wall takes no push: the mesh would refuse it, and it would only cancel the other's walk. So the other gives
     // all the room, and where neither can, their own ways carry them past each other.
-    const bool aHeld = Dot(-direction, a.agent->wall) > kHeldByWall;
-    const bool bHeld = Dot(direction, b.agent->wall) > kHeldByWall;
+    // In the queue round a goal, both take their usual shares: there the rule would only keep the crowd moving.
+    const bool free = !a.queueing && !b.queueing && !b.post;
+    const bool aHeld = free && Dot(-direction, a.agent->wall) > kHeldByWall;
+    const bool bHeld = free && Dot(direction, b.agent->wall) > kHeldByWall;
     if (aHeld && bHeld) return;
     float share = b.weight * kRightOfWay / (a.weight + b.weight * kRightOfWay);
     if (aHeld || bHeld) share = aHeld ? 0 : 1;
     const Vec3 push = direction * std::min(overlap, longestPush);
     a.step -= push * share;
     b.step += push * (1 - share);
+}
+
+// The wall is kept until a step goes its way freely, or the walker has left the place where it was held: forgotten at
+// once, it would be pushed into every other frame, and two bodies between walls would take turns at being held and
+// never part. One that queues or has arrived forgets it, and so is pushed by the crowd as it comes and rests with it.
+void Crowd::Remember(PathAgent& agent, bool wayOpen, Vec3 position, Vec3 step) {
+    if (!wayOpen || Distance(position, agent.wallAt) > kWallReach || Dot(step, agent.wall) > kHeldStep)
+        agent.wall = kZero;
+    if (wayOpen && !IsZero(agent.held)) {
+        agent.wall = Normalized(agent.held);
+        agent.wallAt = position;
+    }
 }
 
 void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
@@ -163,16 +214,15 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
         // Those behind must not press the front row onto the goal.
         if (walker.remaining < agent.endReachedDistance)
             step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
-        position = agent.route->Move(mesh, step, agent.maxSpeed * seconds);
+        // Only one that neither queues nor has arrived works its way past walls that hold it.
+        const bool wayOpen = !walker.queueing && walker.remaining >= agent.endReachedDistance;
+        position = agent.route->Move(mesh, step, agent.maxSpeed * seconds, wayOpen);
         agent.velocity = (position - walker.position) / seconds;
         const Vec3 held = walker.position + step - position;
-        // The wall is kept until a step goes its way freely: forgotten at once, it would be pushed into every other
-        // frame, and two bodies between walls would take turns at being held and never part.
-        if (Length(held) > kHeldStep) {
-            agent.wall = Normalized(held);
-        } else if (Dot(step, agent.wall) > kHeldStep) {
-            agent.wall = kZero;
-        }
+        agent.held = Length(held) > kHeldStep ? held : kZero;
+        agent.queued = walker.chained;
+        agent.queueLeft = walker.chained ? kQueueGrace : walker.queueing ? agent.queueLeft - seconds : 0;
+        Remember(agent, wayOpen, position, step);
     }
     if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);
 

@@ -26,7 +26,11 @@ private:
         Vec3 step = kZero;
         float radius = 0;  // 0 without avoidance
         float weight = 1;
-        float remaining = 0;  // straight to its goal
+        float remaining = 0;        // straight to its goal
+        bool post = false;          // stands still, and the others walk round it
+        bool queueing = false;      // in the crowd round its goal
+        bool chained = false;       // touching the front row, or one ahead that queues
+        bool roundingPost = false;  // still giving way to a post
     };
     struct Neighbours {
         Walker* behind;  // the one further from its goal, which gives way
@@ -38,8 +42,11 @@ private:
     static Walker Plan(PathAgent& agent, NavMesh* mesh, float seconds);
     void FindNeighbours();
     static void GiveWay(const Neighbours& pair);
+    static float SideRound(Walker& walker, Vec3 side);
+    static bool InQueue(const Walker& walker);
     static void Separate(const Neighbours& pair, float longestPush);
     static void Apply(const Walker& walker, NavMesh* mesh, float seconds);
+    static void Remember(PathAgent& agent, bool wayOpen, Vec3 position, Vec3 step);
 
     std::vector<PathAgent*> agents;
     std::vector<Walker> walkers;

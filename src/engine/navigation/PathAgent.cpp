@@ -12,7 +12,9 @@ PathAgent::~PathAgent() = default;
 void PathAgent::Teleport(Vec3 position) {
     gameObject->SetPosition(position);
     route->Clear();
-    velocity = drive = wall = kZero;
+    velocity = drive = held = wall = aside = kZero;
+    queued = false;
+    queueLeft = 0;
 }
 
 void PathAgent::OnEnable() {
@@ -23,7 +25,9 @@ void PathAgent::OnEnable() {
 void PathAgent::OnDisable() {
     Use<Navigation>().crowd.Remove(*this);
     route->Clear();
-    velocity = drive = wall = kZero;
+    velocity = drive = held = wall = aside = kZero;
+    queued = false;
+    queueLeft = 0;
     searchWanted = false;
 }
 

@@ -56,7 +56,12 @@ private:
     Ref<AvoidanceController> avoidance;
     Vec3 velocity = kZero;
     Vec3 drive = kZero;  // the velocity it is trying for, smoothed
-    Vec3 wall = kZero;   // which way the mesh last held a step back, until a step goes that way freely
+    Vec3 held = kZero;   // what the mesh took from the last step
+    Vec3 wall = kZero;   // which way the mesh held a step back, until a step goes that way freely or it walks off
+    Vec3 wallAt = kZero;
+    bool queued = false;  // in the chain to the front row of a crowd, in the last frame
+    float queueLeft = 0;  // seconds that it stays in the queue while it only touches others
+    Vec3 aside = kZero;   // the way it steps round standing bodies, so that it does not turn back and forth before them
     bool searchWanted = false;
 };
 

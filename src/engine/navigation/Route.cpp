@@ -83,10 +83,17 @@ Route::Leg Route::NextLeg(NavMesh* mesh, float seconds) {
     return {Flat(corners[0]), (flags[0] & DT_STRAIGHTPATH_END) != 0};
 }
 
-Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery) {
+Vec3 Route::Move(NavMesh* mesh, Vec3 step, float recovery, bool wayOpen) {
     if (!mesh || !placed) return position += step;
     const Vec3 astray = MoveTowards(position - PointOnMesh(), kZero, recovery);
-    if (!IsZero(step)) Slide(*mesh, step);
+    if (wayOpen && !IsZero(step)) {
+        Slide(*mesh, step);
+    } else if (!IsZero(step)) {
+        // One that queues or has arrived takes what the mesh gives. Tried again aside, every push of the crowd against
+        // a wall would turn into a walk along it, and a crowd at rest would never stop moving.
+        const Vec3 wanted = PointOnMesh() + step;
+        corridor.movePosition(glm::value_ptr(wanted), &mesh->query, &mesh->filter);
+    }
     return position = PointOnMesh() + astray;
 }
 
@@ -105,7 +112,9 @@ void Route::Slide(NavMesh& mesh, Vec3 step) {
         corridor.movePosition(glm::value_ptr(back), &mesh.query, &mesh.filter);
     }
     const Vec3 from{start.x, corridor.getPos()[1], start.z};
-    const std::array<Vec3, 3> tries{from + step + Inwards(mesh) * kHair, from + Yaw(kTurnAside) * step,
+    // No longer than the step: a hair that outgrew a short step would carry the walker off to the polygon's middle.
+    const float hair = std::min(kHair, Length(step));
+    const std::array<Vec3, 3> tries{from + step + Inwards(mesh) * hair, from + Yaw(kTurnAside) * step,
                                     from + Yaw(-kTurnAside) * step};
     for (const Vec3& target : tries) {
         std::array<dtPolyRef, kVisitedRoom> visited{};

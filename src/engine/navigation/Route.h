@@ -31,8 +31,9 @@ public:
     /// Takes up a new goal, or a position that is not where the last Move ended.
     void Update(NavMesh* mesh, Vec3 current);
     Leg NextLeg(NavMesh* mesh, float seconds);
-    /// Slides along walls. One that stands off the mesh also comes up to `recovery` nearer to it.
-    Vec3 Move(NavMesh* mesh, Vec3 step, float recovery);
+    /// Slides along walls. One that stands off the mesh also comes up to `recovery` nearer to it. With `wayOpen`, a
+    /// step that the mesh refuses is tried again a little aside.
+    Vec3 Move(NavMesh* mesh, Vec3 step, float recovery, bool wayOpen);
 
 private:
     void Search(NavMesh& mesh);
