@@ -212,7 +212,8 @@ TEST(Saves, WithoutAWholeBackupWhatCanBeReadIsKeptAndMissingFieldsAreNoDamage) {
     }
 }
 
-/// Boots again on a preferences file that holds `stored` as progress, beside a backup file that holds `backup`.
+/// Boots again on a preferences file that holds `stored` as progress, beside a backup file that holds `backup`. The two
+/// texts must differ, as a value that does not change is not written again.
 struct BootedOnPair : Booted {
     BootedOnPair(const std::string& stored, const std::string& backup) : Booted({.profile = Profile::Fresh}) {
         for (const std::string& text : {backup, stored}) {
@@ -306,6 +307,72 @@ TEST(Saves, AnUnreadableTutorialListKeepsAnyProgressAndBeginsAfreshWithout) {
                                        : "holds no progress beyond a new one, the game begins afresh";
         EXPECT_NE(game.errors[0].find(logged), std::string::npos) << game.errors[0];
         game.TakeErrors();
+    }
+}
+
+// How often the log holds `text`.
+size_t TimesLogged(const Booted& game, std::string_view text) {
+    const std::string log = ReadFile(game.DataFolder() / "log.txt").value_or("");
+    size_t times = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++times;
+    return times;
+}
+
+TEST(Saves, AMissingOrUnreadableTutorialListTakesTheOtherCopysListOrKeepsProgressAtBothStarts) {
+    constexpr const char* kProgress =
+        R"("collectedCoins": 777, "unlockedGuns": ["GATLING"], "unlockedDifficultyIndex": 3)";
+    constexpr const char* kList = R"("completedTutorials": ["WoodHarvestTutorial", "StoneHarvestTutorial"])";
+    const std::vector<std::string> kListed = {"WoodHarvestTutorial", "StoneHarvestTutorial"};
+    struct Case {
+        std::string stored;
+        std::string backup;
+        std::vector<std::string> tutorials;  // none when the game begins afresh
+        const char* logged;
+        bool error;  // a damaged text is an error; a missing list only a warning
+    };
+    const Case cases[] = {
+        {R"({"collectedCoins": "many", "completedTutorials": 5, "unlockedGuns": ["GATLING"], "unlockedDifficultyIndex": 3})",
+         fmt::format(R"({{"collectedCoins": 777, {}, "unlockedGuns": 5, "unlockedDifficultyIndex": 3}})", kList),
+         kListed,
+         "what could be read of it is used. Its tutorial list cannot be read, so the backup's list is taken, and so is "
+         "each field that only the backup holds whole",
+         true},
+        {fmt::format("{{{}}}", kProgress), fmt::format("{{{}, {}}}", kProgress, kList), kListed,
+         "It holds no tutorial list, so the backup's list is taken", false},
+        {fmt::format("{{{}}}", kProgress), fmt::format(R"({{{}, "unlockedSkills": []}})", kProgress), EveryTutorial(),
+         "It holds no tutorial list, and as the record holds progress beyond a new one, every tutorial is taken as "
+         "done",
+         false},
+        // Taken as it stands, the backup's list would still have the start-up begin afresh.
+        {fmt::format("{{{}}}", kProgress),
+         fmt::format(R"({{{}, "completedTutorials": ["WoodHarvestTutorial"]}})", kProgress), EveryTutorial(),
+         "so the backup's list is taken, and so is each field that only the backup holds whole, and as that lacks the "
+         "harvest step and the record holds progress beyond a new one, every tutorial is taken as done",
+         false},
+        {R"({"collectedCoins": 0})",
+         R"({"collectedCoins": 0, "unlockedGuns": []})",
+         {},
+         "It holds no tutorial list, and as the record holds no progress beyond a new one, the game begins afresh",
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stored);
+        BootedOnPair game(each.stored, each.backup);
+        GameSaveData expected;
+        if (!each.tutorials.empty()) {
+            expected.collectedCoins = 777;
+            expected.unlockedGuns = {"GATLING"};
+            expected.unlockedDifficultyIndex = 3;
+            expected.completedTutorials = each.tutorials;
+        }
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            if (start == 2) game.Reboot();
+            EXPECT_EQ(SaveFormat::Write(App::gameSaveData).Dump(), SaveFormat::Write(expected).Dump());
+            EXPECT_EQ(TimesLogged(game, each.logged), 1U) << ReadFile(game.DataFolder() / "log.txt").value_or("");
+            EXPECT_EQ(game.TakeErrors(), start == 1 && each.error ? 1U : 0U);
+        }
+        if (each.error) EXPECT_EQ(Use<Preferences>().GetString("GameSaveData.damaged-1"), each.stored);
     }
 }
 

@@ -47,18 +47,23 @@ T LoadRawData() {
     const std::string text = preferences.GetString(key, std::to_string(preferences.GetInt(key)));
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return record;
     const Reading reading = Parse(text, record);
-    if (reading == Reading::Whole) return record;
+    const std::string backupText = preferences.GetBackupString(key);
+    if (reading == Reading::Whole) {
+        // A record from elsewhere may lack a field that the game always writes: that is no damage to keep aside.
+        const std::string settled = UnreadTutorials::Settle(record, text, backupText, "the backup");
+        if (!settled.empty()) Log::Warning("The saved {} is read whole. {}", key, settled);
+        return record;
+    }
     // A field read as its default can cost all progress (without the harvest tutorial the start-up begins afresh),
     // so a whole backup is worth more than what can be read here.
     T backup;
-    const std::string backupText = preferences.GetBackupString(key);
     const Reading backupReading = Parse(backupText, backup);
     if (backupReading == Reading::Whole || (reading == Reading::Nothing && backupReading == Reading::Partial)) {
-        const std::string settled = UnreadTutorials::Settle(backup, backupText);
+        const std::string settled = UnreadTutorials::Settle(backup, backupText, text, "the damaged copy");
         KeepDamagedText(key, text, "the backup's copy", settled);
         return backup;
     }
-    const std::string settled = UnreadTutorials::Settle(record, text);
+    const std::string settled = UnreadTutorials::Settle(record, text, backupText, "the backup");
     KeepDamagedText(key, text, reading == Reading::Partial ? "what could be read of it" : "a new record", settled);
     return record;
 }

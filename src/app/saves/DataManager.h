@@ -7,8 +7,8 @@
 namespace game::DataManager {
 
 /// Defaults stand in for whatever is missing. Damaged text is kept under a side key, and the backup's record takes
-/// its place when that is whole, or when nothing of the damaged one can be read. A tutorial list that cannot be read
-/// is settled by UnreadTutorials.
+/// its place when that is whole, or when nothing of the damaged one can be read. A tutorial list that is missing or
+/// cannot be read is settled by UnreadTutorials, also in a record that is otherwise whole.
 template <class T>
 T LoadRawData();
 /// Flushes at once.
