@@ -13,8 +13,8 @@ void PathAgent::Teleport(Vec3 position) {
     gameObject->SetPosition(position);
     route->Clear();
     velocity = drive = held = wall = aside = kZero;
-    queued = false;
-    queueLeft = 0;
+    chainedLastFrame = false;
+    queueGrace = 0;
 }
 
 void PathAgent::OnEnable() {
@@ -26,8 +26,8 @@ void PathAgent::OnDisable() {
     Use<Navigation>().crowd.Remove(*this);
     route->Clear();
     velocity = drive = held = wall = aside = kZero;
-    queued = false;
-    queueLeft = 0;
+    chainedLastFrame = false;
+    queueGrace = 0;
     searchWanted = false;
 }
 
