@@ -52,9 +52,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         if (agent->canMove || agent->canRotate) {
             walkers.push_back(Plan(*agent, mesh, seconds));
         } else {
-            agent->velocity = agent->drive = agent->held = agent->wall = kZero;
-            agent->chainedLastFrame = false;
-            agent->queueGrace = 0;
+            agent->ForgetSteering();
             if (!agent->avoidance) continue;
             agent->avoidance->speed = 0;
             // Standing still with its avoidance on, it is a post that the others walk round.

@@ -52,6 +52,9 @@ public:
 
 private:
     friend class Crowd;
+    /// Forgets how it moved and steered, as one that has stood still.
+    void ForgetSteering();
+
     std::unique_ptr<Route> route;
     Ref<AvoidanceController> avoidance;
     Vec3 velocity = kZero;
