@@ -22,17 +22,19 @@ private:
     //
     // Of two that notice each other, the one further from its own goal is behind, the other ahead. One leads the queue
     // (LeadsQueue) if it is no post and either is in the front row, within kFrontRow of where it stops, or was chained
-    // to the front row in the last frame. One that has no goal has 0 to go, and so counts as in the front row too.
+    // to the front row in the last frame. One that has no goal, as after a Teleport until it searches again, has 0 to
+    // go, and so counts as in the front row wherever it stands.
     //
-    // One is in the queue (JoinQueue) if it touches one ahead of it that leads the queue; it is then chained as well,
-    // and so leads the queue for those behind it in the next frame. Each frame that it is chained restores its grace,
-    // kQueueGrace; while it only touches one ahead that does not lead, it stays in the queue until the grace runs out,
-    // but is not chained, so it passes the queue on to no one. A front-row walker that touches no one ahead of it leads
-    // the queue without being in it.
+    // One is in the queue (JoinQueue) if it touches one ahead of it, within kTouchingGap, that leads the queue; it is
+    // then chained as well, and so leads the queue for those behind it in the next frame. Each frame that it is chained
+    // restores its grace, kQueueGrace. While it touches others ahead of it but none that leads, it stays in the queue
+    // until the grace runs out, but is not chained, so it passes the queue on to no one; once it touches no one ahead,
+    // it is out at once and its grace is gone. A front-row walker that touches no one ahead of it leads the queue
+    // without being in it. Who is in the queue is settled for the whole crowd before anyone gives way.
     //
     // One in the queue, like one that has arrived, takes the mesh's plain slide instead of working its way past walls,
-    // and forgets its wall; and the wall rule of Separate is off between it and any other. Its way round others
-    // (GiveWay) is the same as outside the queue.
+    // and forgets its wall; and the wall rule of Separate is off between it and any other. How it gives way to others
+    // is the same as outside the queue.
     struct Walker {
         PathAgent* agent = nullptr;
         Vec3 position = kZero;
