@@ -27,28 +27,26 @@ endforeach()
 add_playtest(FullRun "\"win\",\"nights\":6" --seed 1 --profile maxed --chapter 2 --gun 4 --device gamepad)
 add_playtest(Idle "\"loss\",\"nights\":[0-2]," --seed 1 --idle)
 add_playtest(Monkey "\"survived\"" --seed 1 --monkey 240)
-# Late chapters, where the most enemies crowd among trees and rocks, in all settings: no enemy that has a way to the
-# character stands still for 5 s, and no run stalls. The seeds are a fixed range rather than runs picked because they
-# once jammed, which a change of play would soon make pass for nothing. A starter profile mostly loses early, so most
-# runs are maxed. Left out under the sanitizers, which would take too long.
+# Late chapters, where the most enemies crowd among trees and rocks, with every character, gun and device, and with
+# stragglers left or not: no enemy that has a way to the character stands still for 5 s, and no run stalls. The seeds
+# are a fixed range rather than runs picked because they once jammed, which a change of play would soon make pass for
+# nothing. A run lost in its first nights sees little crowding, so every run is maxed and unhurt, and plays to the
+# chapter's last night. Left out under the sanitizers, which would take too long.
 set(sweep_devices keyboard gamepad touch)
-set(sweep_profiles maxed maxed maxed starter maxed starter maxed maxed)
 foreach(run RANGE 23)
   math(EXPR seed "${run} + 1")
   math(EXPR chapter "6 + ${run} % 6")
   math(EXPR character "${run} % 8")
   math(EXPR gun "${run} / 4 % 6")
   math(EXPR device "${run} % 3")
-  math(EXPR profile "${run} % 8")
   math(EXPR leaves "${run} / 2 % 2")
   list(GET sweep_devices ${device} device)
-  list(GET sweep_profiles ${profile} profile)
   set(stragglers "")
   if(leaves)
     set(stragglers --leave-stragglers)
   endif()
   add_playtest(Unjammed.${seed} "\"longest_jam_s\":[0-4]\\." --seed ${seed} --chapter ${chapter} --character ${character}
-               --gun ${gun} --device ${device} --profile ${profile} ${stragglers})
+               --gun ${gun} --device ${device} --profile maxed --unhurt ${stragglers})
   if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize")
     set_tests_properties(Playtest.Unjammed.${seed} PROPERTIES DISABLED TRUE)
   endif()

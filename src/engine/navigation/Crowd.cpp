@@ -52,9 +52,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
         if (agent->canMove || agent->canRotate) {
             walkers.push_back(Plan(*agent, mesh, seconds));
         } else {
-            agent->velocity = agent->drive = agent->held = agent->wall = kZero;
-            agent->queued = false;
-            agent->queueLeft = 0;
+            agent->ForgetSteering();
             if (!agent->avoidance) continue;
             agent->avoidance->speed = 0;
             // Standing still with its avoidance on, it is a post that the others walk round.
@@ -68,6 +66,7 @@ void Crowd::Move(NavMesh* mesh, float seconds) {
     }
 
     FindNeighbours();
+    for (const Neighbours& pair : neighbours) JoinQueue(pair);
     for (const Neighbours& pair : neighbours) GiveWay(pair);
     for (const Walker& walker : walkers) {
         if (!walker.roundingPost) walker.agent->aside = kZero;
@@ -136,8 +135,6 @@ void Crowd::GiveWay(const Neighbours& pair) {
     const Walker& ahead = *pair.ahead;
     // It keeps its side until no post is in front of it, even where one lets it by for a moment.
     if (ahead.post && !IsZero(walker.agent->aside) && Dot(pair.towards, walker.facing) > 0) walker.roundingPost = true;
-    if (pair.gap < kTouchingGap && InQueue(ahead)) walker.queueing = walker.chained = true;
-    if (pair.gap < kTouchingGap && walker.agent->queueLeft > 0) walker.queueing = true;
     const float allowed = pair.gap / kClosingTime + std::max(0.F, Dot(ahead.agent->velocity, pair.towards));
     const float blocked = Dot(walker.wanted, pair.towards) - std::max(0.F, allowed);
     if (blocked <= 0) return;
@@ -153,12 +150,20 @@ void Crowd::GiveWay(const Neighbours& pair) {
     walker.wanted += (side * kSidestep - pair.towards) * blocked;
 }
 
-// The crowd round a goal is one queue: one that touches its front row, or one further ahead in the chain to it, queues
-// too. As the front row shifts, the chain breaks for moments, so one that still touches anyone stays in the queue a
-// while; but only the chain passes the queue on, so a group left standing where it no longer leads breaks up at once.
+// As the front row shifts, the chain to it breaks for moments, so one that still touches one ahead of it stays in the
+// queue a while; but only the chain passes the queue on, so a group left standing where it no longer leads breaks up
+// at once.
+void Crowd::JoinQueue(const Neighbours& pair) {
+    if (pair.gap >= kTouchingGap) return;
+    Walker& walker = *pair.behind;
+    if (LeadsQueue(*pair.ahead)) walker.inQueue = walker.chained = true;
+    if (walker.agent->queueGrace > 0) walker.inQueue = true;
+}
+
 // A post leads no queue: those behind it are to go round it.
-bool Crowd::InQueue(const Walker& walker) {
-    return !walker.post && (walker.agent->queued || walker.remaining < walker.agent->endReachedDistance + kFrontRow);
+bool Crowd::LeadsQueue(const Walker& walker) {
+    return !walker.post &&
+           (walker.agent->chainedLastFrame || walker.remaining < walker.agent->endReachedDistance + kFrontRow);
 }
 
 // Head on, the side that it leans to would change with every little turn, and it would step to and fro in front of a
@@ -180,8 +185,9 @@ void Crowd::Separate(const Neighbours& pair, float longestPush) {
     const Vec3 direction = IsZero(apart) ? kRight : Normalized(apart);
     // A wall takes no push: the mesh would refuse it, and it would only cancel the other's walk. So the other gives
     // all the room, and where neither can, their own ways carry them past each other.
-    // In the queue round a goal, both take their usual shares: there the rule would only keep the crowd moving.
-    const bool free = !a.queueing && !b.queueing && !b.post;
+    // In the queue round a goal, both take their usual shares: there the rule would only keep the crowd moving. Against
+    // a post too, which takes no step: one that gave it all the room would stay inside it.
+    const bool free = !a.inQueue && !b.inQueue && !b.post;
     const bool aHeld = free && Dot(-direction, a.agent->wall) > kHeldByWall;
     const bool bHeld = free && Dot(direction, b.agent->wall) > kHeldByWall;
     if (aHeld && bHeld) return;
@@ -215,13 +221,13 @@ void Crowd::Apply(const Walker& walker, NavMesh* mesh, float seconds) {
         if (walker.remaining < agent.endReachedDistance)
             step -= walker.facing * std::max(0.F, Dot(step - agent.drive * seconds, walker.facing));
         // Only one that neither queues nor has arrived works its way past walls that hold it.
-        const bool wayOpen = !walker.queueing && walker.remaining >= agent.endReachedDistance;
+        const bool wayOpen = !walker.inQueue && walker.remaining >= agent.endReachedDistance;
         position = agent.route->Move(mesh, step, agent.maxSpeed * seconds, wayOpen);
         agent.velocity = (position - walker.position) / seconds;
         const Vec3 held = walker.position + step - position;
         agent.held = Length(held) > kHeldStep ? held : kZero;
-        agent.queued = walker.chained;
-        agent.queueLeft = walker.chained ? kQueueGrace : walker.queueing ? agent.queueLeft - seconds : 0;
+        agent.chainedLastFrame = walker.chained;
+        agent.queueGrace = walker.chained ? kQueueGrace : walker.inQueue ? agent.queueGrace - seconds : 0;
         Remember(agent, wayOpen, position, step);
     }
     if (agent.avoidance) agent.avoidance->speed = std::min(Length(agent.velocity), agent.maxSpeed);

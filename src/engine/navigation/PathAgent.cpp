@@ -12,9 +12,7 @@ PathAgent::~PathAgent() = default;
 void PathAgent::Teleport(Vec3 position) {
     gameObject->SetPosition(position);
     route->Clear();
-    velocity = drive = held = wall = aside = kZero;
-    queued = false;
-    queueLeft = 0;
+    ForgetSteering();
 }
 
 void PathAgent::OnEnable() {
@@ -25,10 +23,14 @@ void PathAgent::OnEnable() {
 void PathAgent::OnDisable() {
     Use<Navigation>().crowd.Remove(*this);
     route->Clear();
-    velocity = drive = held = wall = aside = kZero;
-    queued = false;
-    queueLeft = 0;
+    ForgetSteering();
     searchWanted = false;
+}
+
+void PathAgent::ForgetSteering() {
+    velocity = drive = held = wall = wallAt = aside = kZero;
+    chainedLastFrame = false;
+    queueGrace = 0;
 }
 
 }  // namespace engine

@@ -52,16 +52,19 @@ public:
 
 private:
     friend class Crowd;
+    /// Forgets how it moved and steered, as one that has stood still.
+    void ForgetSteering();
+
     std::unique_ptr<Route> route;
     Ref<AvoidanceController> avoidance;
     Vec3 velocity = kZero;
-    Vec3 drive = kZero;  // the velocity it is trying for, smoothed
-    Vec3 held = kZero;   // what the mesh took from the last step
-    Vec3 wall = kZero;   // which way the mesh held a step back, until a step goes that way freely or it walks off
-    Vec3 wallAt = kZero;
-    bool queued = false;  // in the chain to the front row of a crowd, in the last frame
-    float queueLeft = 0;  // seconds that it stays in the queue while it only touches others
-    Vec3 aside = kZero;   // the way it steps round standing bodies, so that it does not turn back and forth before them
+    Vec3 drive = kZero;   // the velocity it is trying for, smoothed
+    Vec3 held = kZero;    // what the mesh took from the last step
+    Vec3 wall = kZero;    // which way the mesh held a step back, until a step goes that way freely or it walks off
+    Vec3 wallAt = kZero;  // where it stood when that wall held it; it has no meaning without a wall
+    bool chainedLastFrame = false;  // in the queue round its goal through one ahead that led it, in the last frame
+    float queueGrace = 0;  // seconds that it stays in the queue while it touches only one ahead that does not lead
+    Vec3 aside = kZero;  // the way it steps round standing bodies, so that it does not turn back and forth before them
     bool searchWanted = false;
 };
 
