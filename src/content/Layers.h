@@ -13,8 +13,8 @@ inline constexpr int kCoast = 17;         // solid: blocks the player only
 inline constexpr int kDynamite = 18;      // body: lands on ground, wood and rock
 inline constexpr int kPlayerProbe = 21;   // noticed by the fade boxes
 inline constexpr int kProp = 22;          // solid: blocks the player, ragdolls and dynamite; shots pass
-// Nothing: only lookups that ask every layer find it. The harvest tool's lookup harvests the node through it; the tile
-// unlocking's finds no tile on it and passes it by.
+// Nothing: only lookups that ask every layer find it. The harvest tool's lookup finds the node through it; the tile
+// unlocking's lookup finds no tile there and passes it by.
 inline constexpr int kHiddenGround = 26;
 }  // namespace layers
 
