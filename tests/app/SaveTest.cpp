@@ -333,12 +333,10 @@ TEST(Saves, AMissingOrUnreadableTutorialListTakesTheOtherCopysListOrKeepsProgres
     const Case cases[] = {
         {R"({"collectedCoins": "many", "completedTutorials": 5, "unlockedGuns": ["GATLING"], "unlockedDifficultyIndex": 3})",
          fmt::format(R"({{"collectedCoins": 777, {}, "unlockedGuns": 5, "unlockedDifficultyIndex": 3}})", kList),
-         kListed,
-         "what could be read of it is used. Its tutorial list cannot be read, so the backup's list is taken, and so is "
-         "each field that only the backup holds whole",
+         kListed, "what could be read of it is used, with collectedCoins and completedTutorials taken from the backup.",
          true},
         {fmt::format("{{{}}}", kProgress), fmt::format("{{{}, {}}}", kProgress, kList), kListed,
-         "It holds no tutorial list, so the backup's list is taken", false},
+         "it is used, with completedTutorials taken from the backup.", false},
         {fmt::format("{{{}}}", kProgress), fmt::format(R"({{{}, "unlockedSkills": []}})", kProgress), EveryTutorial(),
          "It holds no tutorial list, and as the record holds progress beyond a new one, every tutorial is taken as "
          "done",
@@ -346,8 +344,8 @@ TEST(Saves, AMissingOrUnreadableTutorialListTakesTheOtherCopysListOrKeepsProgres
         // Taken as it stands, the backup's list would still have the start-up begin afresh.
         {fmt::format("{{{}}}", kProgress),
          fmt::format(R"({{{}, "completedTutorials": ["WoodHarvestTutorial"]}})", kProgress), EveryTutorial(),
-         "so the backup's list is taken, and so is each field that only the backup holds whole, and as that lacks the "
-         "harvest step and the record holds progress beyond a new one, every tutorial is taken as done",
+         "with completedTutorials taken from the backup. Its tutorial list lacks the harvest step, and as the record "
+         "holds progress beyond a new one, every tutorial is taken as done.",
          false},
         {R"({"collectedCoins": 0})",
          R"({"collectedCoins": 0, "unlockedGuns": []})",

@@ -56,6 +56,7 @@ Harness::~Harness() {
 void Harness::StartEngine() {
     const auto listen = [this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) errors.emplace_back(message);
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
     };
     engine.emplace(EngineSetup{options.seed, dataFolder, options.assetFolder, options.systemLanguage, listen});
     Use<Screen>().size = options.screenSize;

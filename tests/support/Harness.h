@@ -81,6 +81,8 @@ public:
 
     /// Every logged error. A test that expects one must clear it: any left at the end fail the test.
     std::vector<std::string> errors;
+    /// Every logged warning.
+    std::vector<std::string> warnings;
     /// Called in each frame where the window would draw.
     Callback draw;
     /// Hears the errors that are left when a harness ends.

@@ -1,7 +1,7 @@
 #include "app/saves/DataManager.h"
 
+#include "app/saves/CopyChoice.h"
 #include "app/saves/SaveFormat.h"
-#include "app/saves/UnreadTutorials.h"
 #include "engine/platform/Preferences.h"
 
 namespace game::DataManager {
@@ -12,60 +12,40 @@ std::string KeyOf() {
     return ClassName(typeid(T));
 }
 
-/// How much of a stored text makes a record.
-enum class Reading { Whole, Partial, Nothing };
-
-template <class T>
-Reading Parse(const std::string& text, T& record) {
-    const auto json = Json::Parse(text);
-    bool damaged = false;
-    if (!json || !SaveFormat::Read(*json, record, damaged)) return Reading::Nothing;
-    return damaged ? Reading::Partial : Reading::Whole;
-}
-
-/// `settled` says how a part that could not be read was made up for, if it was.
-void KeepDamagedText(const std::string& key, std::string text, std::string_view used, std::string_view settled) {
+/// Under the first free side key, so that no earlier damaged text is lost.
+std::string KeepDamagedText(const std::string& key, std::string text) {
     auto& preferences = Use<Preferences>();
     std::string sideKey;
     for (int number = 1; sideKey.empty() || preferences.Has(sideKey); ++number) {
         sideKey = fmt::format("{}.damaged-{}", key, number);
     }
     preferences.SetString(sideKey, std::move(text));
-    preferences.KeepBackupWhileDamaged(key);
-    Log::Error("The saved {} is damaged; its text is kept under \"{}\", and {} is used{}{}", key, sideKey, used,
-               settled.empty() ? "" : ". ", settled);
+    return sideKey;
 }
 
 }  // namespace
 
 template <class T>
 T LoadRawData() {
-    const auto& preferences = Use<Preferences>();
+    auto& preferences = Use<Preferences>();
     const std::string key = KeyOf<T>();
-    T record;
-    if (!preferences.Has(key)) return record;
-    const std::string text = preferences.GetString(key, std::to_string(preferences.GetInt(key)));
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return record;
-    const Reading reading = Parse(text, record);
-    const std::string backupText = preferences.GetBackupString(key);
-    if (reading == Reading::Whole) {
-        // A record from elsewhere may lack a field that the game always writes: that is no damage to keep aside.
-        const std::string settled = UnreadTutorials::Settle(record, text, backupText, "the backup");
-        if (!settled.empty()) Log::Warning("The saved {} is read whole. {}", key, settled);
-        return record;
+    std::optional<std::string> text;
+    if (preferences.Has(key)) text = preferences.GetString(key, std::to_string(preferences.GetInt(key)));
+    auto choice = CopyChoice::Choose<T>(text ? &*text : nullptr, preferences.GetBackupString(key));
+    if (choice.said.empty()) return std::move(choice.record);
+
+    using enum CopyChoice::Main;
+    if (choice.main == Damaged) {
+        const std::string sideKey = KeepDamagedText(key, *text);
+        Log::Error("The saved {} is damaged; its text is kept under \"{}\", and {}", key, sideKey, choice.said);
+    } else if (choice.main == Lacking) {
+        Log::Warning("The saved {} lacks fields that the game writes, and {}", key, choice.said);
+    } else {
+        Log::Warning("No {} is saved, so {}", key, choice.said);
     }
-    // A field read as its default can cost all progress (without the harvest tutorial the start-up begins afresh),
-    // so a whole backup is worth more than what can be read here.
-    T backup;
-    const Reading backupReading = Parse(backupText, backup);
-    if (backupReading == Reading::Whole || (reading == Reading::Nothing && backupReading == Reading::Partial)) {
-        const std::string settled = UnreadTutorials::Settle(backup, backupText, text, "the damaged copy");
-        KeepDamagedText(key, text, "the backup's copy", settled);
-        return backup;
-    }
-    const std::string settled = UnreadTutorials::Settle(record, text, backupText, "the backup");
-    KeepDamagedText(key, text, reading == Reading::Partial ? "what could be read of it" : "a new record", settled);
-    return record;
+    // Until the chosen record is written, a flush must not put what the file holds now in the backup's place.
+    preferences.KeepBackupUntilWritten(key);
+    return std::move(choice.record);
 }
 
 template <class T>

@@ -6,9 +6,9 @@
 /// Keeps each record as indented JSON under its class name in the preferences. T is one of the two records.
 namespace game::DataManager {
 
-/// Defaults stand in for whatever is missing. Damaged text is kept under a side key, and the backup's record takes
-/// its place when that is whole, or when nothing of the damaged one can be read. A tutorial list that is missing or
-/// cannot be read is settled by UnreadTutorials, also in a record that is otherwise whole.
+/// From the file's copy and the backup's, as CopyChoice chooses; defaults stand in for what neither reads. Where the
+/// file's copy is not used as it is, one line says what was chosen, damaged text is kept under a side key, and the
+/// backup is held until the chosen record has been written.
 template <class T>
 T LoadRawData();
 /// Flushes at once.

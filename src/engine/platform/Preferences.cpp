@@ -85,7 +85,7 @@ void Preferences::Delete(std::string_view key) {
 
 void Preferences::Changed(std::string_view key) {
     changed = true;
-    if (const auto held = damaged.find(key); held != damaged.end()) held->second = true;
+    if (const auto held = heldBack.find(key); held != heldBack.end()) held->second = true;
 }
 
 bool Preferences::Flush() {
@@ -95,12 +95,12 @@ bool Preferences::Flush() {
         const int* whole = std::get_if<int>(&value);
         members.emplace_back(key, whole ? Json{double(*whole)} : Json{std::get<std::string>(value)});
     }
-    const fs::path backupFile = damaged.empty() ? BackupFile() : fs::path();
+    const fs::path backupFile = heldBack.empty() ? BackupFile() : fs::path();
     if (const auto error = ReplaceFile(MainFile(), Json{std::move(members)}.Dump() + "\n", backupFile)) {
         Log::Error("Could not save {}: {}", MainFile().string(), error.message());
         return false;
     }
-    std::erase_if(damaged, [](const auto& held) { return held.second; });
+    std::erase_if(heldBack, [](const auto& held) { return held.second; });
     changed = false;
     return true;
 }

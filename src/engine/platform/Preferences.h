@@ -23,9 +23,10 @@ public:
     void Delete(std::string_view key);
     /// What the backup file held under the key at the start; empty when it held no text there.
     std::string GetBackupString(std::string_view key) const;
-    /// The file's value under the key is damaged. Flushes leave the backup file as it is until a new value for
-    /// the key has been written, so that the damaged one never takes the place of a good one there.
-    void KeepBackupWhileDamaged(std::string_view key) { damaged[std::string(key)] = false; }
+    /// The file's value under the key is not the one to keep: damaged, lacking, or missing where the backup holds
+    /// one. Flushes leave the backup file as it is until a new value for the key has been written, so that the
+    /// file's value never takes the place of a good one there.
+    void KeepBackupUntilWritten(std::string_view key) { heldBack[std::string(key)] = false; }
 
     /// Writes the changes. A failure is logged, leaves the old file whole and is tried again at the next flush.
     bool Flush();
@@ -39,8 +40,8 @@ private:
 
     Values values;
     Values backup;
-    /// Keys whose value in the file is damaged, each with whether a new value waits for the next flush.
-    std::map<std::string, bool, std::less<>> damaged;
+    /// Keys whose value in the file is not to be kept, each with whether a new value waits for the next flush.
+    std::map<std::string, bool, std::less<>> heldBack;
     bool changed = false;
 };
 

@@ -1,0 +1,236 @@
+#include "app/saves/CopyChoice.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/frame/Constants.h"
+#include "app/frame/Extensions.h"
+#include "app/saves/SaveFormat.h"
+
+namespace game::CopyChoice {
+namespace {
+
+/// Nothing when the text holds no record at all.
+std::optional<Json> RecordIn(const std::string& text) {
+    auto json = Json::Parse(text);
+    if (!json || !json->As<Json::Members>()) return std::nullopt;
+    return json;
+}
+
+const Json* Member(const Json* record, const char* name) { return record ? record->Find(name) : nullptr; }
+
+template <class T>
+bool Merge(const Json* own, const Json* other, T& value, bool& taken);
+
+template <class T>
+struct Merged {
+    T record;
+    /// Whether the copy in use reads every field whole.
+    bool whole = true;
+    /// The fields that took anything from the other copy.
+    std::vector<std::string> taken;
+};
+
+template <class T>
+Merged<T> MergeRecord(const Json* own, const Json* other) {
+    Merged<T> merged;
+    merged.whole = own && own->As<Json::Members>();
+    SaveFormat::Fields(merged.record, [&](const char* name, auto& field) {
+        bool taken = false;
+        merged.whole = Merge(Member(own, name), Member(other, name), field, taken) && merged.whole;
+        if (taken) merged.taken.emplace_back(name);
+    });
+    return merged;
+}
+
+/// A list item goes by its text, or by the name in its first field.
+template <class Item>
+std::optional<std::string> NameOf(const Json& item) {
+    const Json* name = &item;
+    if constexpr (!std::same_as<Item, std::string>) {
+        Item probe;
+        name = nullptr;
+        SaveFormat::Fields(probe, [&](const char* field, auto& /*value*/) {
+            if (!name) name = item.Find(field);
+        });
+    }
+    const auto* text = name ? name->As<std::string>() : nullptr;
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+template <class Item>
+const Json* Named(const Json::Array* items, const std::string& name) {
+    if (!items) return nullptr;
+    const auto found = std::ranges::find_if(items->begin(), items->end(),
+                                            [&](const Json& item) { return NameOf<Item>(item) == name; });
+    return found == items->end() ? nullptr : &*found;
+}
+
+/// The copy in use's items, each filled from the other copy's item of its name. Where it does not read them all
+/// whole, the other copy's items of other names follow. An item whose name cannot be read is left out.
+template <class Item>
+bool MergeList(const Json* own, const Json* other, std::vector<Item>& list, bool& taken) {
+    const auto* ownItems = own ? own->As<Json::Array>() : nullptr;
+    const auto* otherItems = other ? other->As<Json::Array>() : nullptr;
+    bool whole = ownItems != nullptr;
+    std::vector<std::string> names;
+    for (const Json& item : ownItems ? *ownItems : Json::Array()) {
+        const auto name = NameOf<Item>(item);
+        if (!name) {
+            whole = false;
+            continue;
+        }
+        names.push_back(*name);
+        whole = Merge(&item, Named<Item>(otherItems, *name), list.emplace_back(), taken) && whole;
+    }
+    if (whole || !otherItems) return whole;
+    for (const Json& item : *otherItems) {
+        const auto name = NameOf<Item>(item);
+        if (!name || Extensions::Contains(names, *name)) continue;
+        Merge(nullptr, &item, list.emplace_back(), taken);
+        taken = true;
+    }
+    return false;
+}
+
+/// Fills `value` from `own`, the copy in use, and from `other` what `own` does not read; either may be null.
+/// Answers whether `own` reads it whole, with nothing missing. `taken` is set when anything comes from `other`.
+template <class T>
+bool Merge(const Json* own, const Json* other, T& value, bool& taken) {
+    if constexpr (SaveFormat::Plain<T> || std::is_arithmetic_v<T>) {
+        bool damaged = false;
+        if (own && SaveFormat::Read(*own, value, damaged)) return true;
+        if (other && SaveFormat::Read(*other, value, damaged)) taken = true;
+        return false;
+    } else if constexpr (SaveFormat::List<T>) {
+        return MergeList(own, other, value, taken);
+    } else {
+        Merged<T> merged = MergeRecord<T>(own, other);
+        value = std::move(merged.record);
+        taken = taken || !merged.taken.empty();
+        return merged.whole;
+    }
+}
+
+template <class T>
+bool HoldsDamage(const Json& record) {
+    T ignored;
+    bool damaged = false;
+    SaveFormat::Read(record, ignored, damaged);
+    return damaged;
+}
+
+bool AnyBeyond(const std::vector<std::string>& names, const std::vector<std::string>& fresh) {
+    return std::ranges::any_of(names, [&](const std::string& name) { return !Extensions::Contains(fresh, name); });
+}
+
+template <class Entry>
+int LevelsBought(const std::vector<Entry>& entries) {
+    int levels = 0;
+    for (const Entry& entry : entries) {
+        for (const StatSaveData& stat : entry.statsData) levels += std::max(stat.level, 0);
+    }
+    return levels;
+}
+
+/// Coins, a chapter, a character, gun or special skill, or a bought level beyond what a new record holds.
+bool HoldsProgress(const GameSaveData& record) {
+    // Measured against a record made new, so that this follows whatever a new record is given.
+    const GameSaveData fresh;
+    return record.collectedCoins > fresh.collectedCoins ||
+           record.unlockedDifficultyIndex > fresh.unlockedDifficultyIndex ||
+           AnyBeyond(record.unlockedDifficulties, fresh.unlockedDifficulties) ||
+           AnyBeyond(record.unlockedCharacters, fresh.unlockedCharacters) ||
+           AnyBeyond(record.unlockedGuns, fresh.unlockedGuns) ||
+           AnyBeyond(record.unlockedSkills, fresh.unlockedSkills) ||
+           LevelsBought(record.characterStatsUpgrades) > LevelsBought(fresh.characterStatsUpgrades) ||
+           LevelsBought(record.gunStatsUpgrades) > LevelsBought(fresh.gunStatsUpgrades);
+}
+
+/// Without the harvest step the start-up begins afresh. A list that the copy in use reads whole says so of the
+/// player; one that it does not says nothing of the tutorial, so progress decides. Answers the sentence for the log.
+std::string SettleTutorials(GameSaveData& record, const Json& inUse) {
+    if (Extensions::Contains(record.completedTutorials, Constants::StoneHarvestTutorial)) return {};
+    std::vector<std::string> list;
+    bool taken = false;
+    const Json* stored = inUse.Find("completedTutorials");
+    if (Merge(stored, nullptr, list, taken))
+        return " Its tutorial list lacks the harvest step, so the game begins afresh.";
+
+    const char* said = !record.completedTutorials.empty() ? "Its tutorial list lacks the harvest step"
+                       : stored                           ? "Its tutorial list cannot be read"
+                                                          : "It holds no tutorial list";
+    if (!HoldsProgress(record)) {
+        record = {};
+        return fmt::format(" {}, and as the record holds no progress beyond a new one, the game begins afresh.", said);
+    }
+    // What could be read stays first, names this version does not know among it.
+    for (const std::string_view step : Constants::TutorialSteps) {
+        if (!Extensions::Contains(record.completedTutorials, step)) record.completedTutorials.emplace_back(step);
+    }
+    return fmt::format(" {}, and as the record holds progress beyond a new one, every tutorial is taken as done.",
+                       said);
+}
+
+/// The options hold no tutorial list.
+std::string SettleTutorials(SettingsSaveData& /*record*/, const Json& /*inUse*/) { return {}; }
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string listed;
+    for (size_t i = 0; i < names.size(); ++i) {
+        listed += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        listed += names[i];
+    }
+    return listed;
+}
+
+}  // namespace
+
+template <class T>
+Choice<T> Choose(const std::string* mainText, const std::string& backupText) {
+    Choice<T> choice;
+    const auto main = mainText ? RecordIn(*mainText) : std::nullopt;
+    const auto backup = RecordIn(backupText);
+    if (main) {
+        Merged<T> own = MergeRecord<T>(&*main, nullptr);
+        if (own.whole) {
+            choice.record = std::move(own.record);
+            return choice;
+        }
+        choice.main = HoldsDamage<T>(*main) ? Main::Damaged : Main::Lacking;
+    } else {
+        const bool blank = !mainText || mainText->find_first_not_of(" \t\r\n") == std::string::npos;
+        choice.main = blank ? Main::Absent : Main::Damaged;
+    }
+
+    const Json* inUse = nullptr;
+    if (Merged<T> older = MergeRecord<T>(backup ? &*backup : nullptr, nullptr); older.whole) {
+        choice.record = std::move(older.record);
+        choice.said = "the backup's copy is used.";
+        inUse = &*backup;
+    } else if (main) {
+        Merged<T> merged = MergeRecord<T>(&*main, backup ? &*backup : nullptr);
+        choice.record = std::move(merged.record);
+        choice.said = choice.main == Main::Damaged ? "what could be read of it is used" : "it is used";
+        if (!merged.taken.empty()) choice.said += fmt::format(", with {} taken from the backup", Listed(merged.taken));
+        choice.said += ".";
+        inUse = &*main;
+    } else if (backup) {
+        choice.record = std::move(older.record);
+        choice.said = "the backup's copy is used as far as it reads.";
+        inUse = &*backup;
+    } else {
+        // A first start, unless the text under the key is something else.
+        constexpr bool progress = std::same_as<T, GameSaveData>;
+        if (choice.main == Main::Damaged)
+            choice.said = progress ? "a new record is used, and the game begins afresh." : "a new record is used.";
+        return choice;
+    }
+    choice.said += SettleTutorials(choice.record, *inUse);
+    return choice;
+}
+
+template Choice<GameSaveData> Choose(const std::string*, const std::string&);
+template Choice<SettingsSaveData> Choose(const std::string*, const std::string&);
+
+}  // namespace game::CopyChoice
