@@ -177,6 +177,7 @@ Known Know(const T& record, const Copy& copy) {
 /// Two records and what the game may do to them.
 template <class T>
 struct Saves {
+    std::string said;
     T newer, older;
     /// What the start-up always does to what was loaded.
     Function<void(T&)> started = [](T&) {};
@@ -202,18 +203,22 @@ GameSaveData Older() {
 
 /// One of four purchases on top of the older record.
 Saves<GameSaveData> WithPurchase(size_t number) {
-    Saves<GameSaveData> saves{Older(), Older()};
+    Saves<GameSaveData> saves{"", Older(), Older()};
     GameSaveData& newer = saves.newer;
     if (number % 4 == 0) {
+        saves.said = "a gun bought";
         newer.collectedCoins -= 250;
         newer.unlockedGuns.emplace_back("CROSSBOW");
     } else if (number % 4 == 1) {
+        saves.said = "a character bought";
         newer.collectedCoins -= 300;
         newer.unlockedCharacters.emplace_back("TINKER");
     } else if (number % 4 == 2) {
+        saves.said = "a level bought";
         newer.collectedCoins -= 100;
         newer.characterStatsUpgrades[0].statsData[0].level += 1;
     } else {
+        saves.said = "a first level bought";
         newer.collectedCoins -= 120;
         newer.gunStatsUpgrades[0].statsData.push_back({"GUN_STAT_RELOAD_TIME", 1});
     }
@@ -222,7 +227,7 @@ Saves<GameSaveData> WithPurchase(size_t number) {
 
 /// A player one tutorial step further, with no progress yet: whatever is loaded, the start-up begins afresh.
 Saves<GameSaveData> BeforeTheHarvest() {
-    Saves<GameSaveData> saves;
+    Saves<GameSaveData> saves{"a tutorial step before the harvest"};
     saves.older.completedTutorials = {"MovementTutorial"};
     saves.newer.completedTutorials = {"MovementTutorial", "WoodHarvestTutorial"};
     saves.started = [](GameSaveData& record) { record = {}; };
@@ -232,7 +237,7 @@ Saves<GameSaveData> BeforeTheHarvest() {
 
 /// The player changed two options between the saves.
 Saves<SettingsSaveData> OptionsChanged() {
-    Saves<SettingsSaveData> saves;
+    Saves<SettingsSaveData> saves{"two options changed"};
     saves.older.languageAutoSelected = saves.newer.languageAutoSelected = true;
     saves.older.masterVolume = 0.5F;
     saves.older.autoShot = 0;
@@ -269,7 +274,7 @@ class Starts {
 public:
     template <class T>
     void Check(const Saves<T>& saves, const Copy& main, const Copy& backup) {
-        SCOPED_TRACE(fmt::format("main copy: {}; backup: {}", Describe(main), Describe(backup)));
+        SCOPED_TRACE(fmt::format("{} apart; main copy: {}; backup: {}", saves.said, Describe(main), Describe(backup)));
         const auto mainText = TextOf(saves.newer, main);
         const auto backupText = TextOf(saves.older, backup);
         game.Restart([&] {
