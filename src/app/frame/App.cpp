@@ -64,7 +64,7 @@ bool App::Init() {
     Database = &database;
 
     // Both are read before either is written back: a write that came first could put a record that is still to
-    // be found damaged into the backup, in place of the good copy there.
+    // be found damaged or missing into the backup, in place of the good copy there.
     settingsSaveData = DataManager::LoadRawData<SettingsSaveData>();
     gameSaveData = DataManager::LoadRawData<GameSaveData>();
     DataManager::SaveData(settingsSaveData);

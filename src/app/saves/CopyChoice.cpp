@@ -147,8 +147,9 @@ bool HoldsProgress(const GameSaveData& record) {
            LevelsBought(record.gunStatsUpgrades) > LevelsBought(fresh.gunStatsUpgrades);
 }
 
-/// Without the harvest step the start-up begins afresh. A list that the copy in use reads whole says so of the
-/// player; one that it does not says nothing of the tutorial, so progress decides. Answers the sentence for the log.
+/// Without the harvest step the start-up begins afresh. A list that the copy in use reads whole says that the player
+/// has not finished the tutorial, so that stands; one that it does not read whole says nothing of the tutorial, so
+/// progress decides. Answers the sentence for the log.
 std::string SettleTutorials(GameSaveData& record, const Json& inUse) {
     if (Extensions::Contains(record.completedTutorials, Constants::StoneHarvestTutorial)) return {};
     std::vector<std::string> list;
