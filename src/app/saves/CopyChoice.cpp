@@ -74,7 +74,8 @@ bool MergeList(const Json* own, const Json* other, std::vector<Item>& list, bool
     const auto* otherItems = other ? other->As<Json::Array>() : nullptr;
     bool whole = ownItems != nullptr;
     std::vector<std::string> names;
-    for (const Json& item : ownItems ? *ownItems : Json::Array()) {
+    for (size_t i = 0; ownItems && i < ownItems->size(); ++i) {
+        const Json& item = (*ownItems)[i];
         const auto name = NameOf<Item>(item);
         if (!name) {
             whole = false;
