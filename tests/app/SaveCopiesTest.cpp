@@ -306,6 +306,9 @@ public:
                 << "the backup was not kept until the chosen record was written";
         }
         const Flat result = Flatten(first);
+        for (const auto& [field, names] : result.items) {
+            EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << field << " lists a name twice";
+        }
         const Flat fresh = Flatten(T());
         if (chosen && result.singles == fresh.singles && result.items == fresh.items) {
             EXPECT_TRUE(lines.size() == 1 && lines[0].find("begins afresh") != std::string::npos)
@@ -317,10 +320,14 @@ public:
             ExpectKept(result, newer, "the newer copy's coins without all of its items");
         }
 
+        // A copy that only lacks fields holds nothing that cannot be read.
+        const bool damagedOrNone = inFile.damaged || !inFile.record;
+        if (saves.progress && !damagedOrNone) ExpectHeld(result, inFile);
+
         T expected = main.form == Form::NoFile ? saves.older : saves.newer;
         if (!inFile.record && !older.record) {
             expected = T();
-        } else if (!inFile.whole && older.whole) {
+        } else if (!inFile.whole && older.whole && damagedOrNone) {
             expected = saves.older;
         } else if (!inFile.whole) {
             return CheckMerged<T>(result, inFile.record ? inFile : older, inFile.record ? &older : nullptr);
@@ -367,7 +374,23 @@ private:
         }
     }
 
-    /// Neither copy reads whole.
+    /// Every value that the copy reads is loaded as it stands.
+    static void ExpectHeld(const Flat& result, const Known& copy) {
+        for (const auto& [field, value] : copy.data.singles) {
+            if (copy.Reads(field)) EXPECT_EQ(result.singles.at(field), value) << field << " of the main copy is lost";
+        }
+        ExpectKept(result, copy, "an item of the main copy is lost");
+        for (const auto& [field, levels] : copy.data.levels) {
+            for (const auto& [key, level] : levels) {
+                const auto read = copy.Level(field, key);
+                const auto loaded = result.levels.find(field);
+                if (read && loaded != result.levels.end() && loaded->second.contains(key))
+                    EXPECT_EQ(loaded->second.at(key), *read) << field << " " << key << " of the main copy";
+            }
+        }
+    }
+
+    /// The main copy is not used as it is, and the backup does not stand in for it.
     template <class T>
     static void CheckMerged(const Flat& result, const Known& inUse, const Known* other) {
         if constexpr (std::same_as<T, GameSaveData>) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -123,6 +124,56 @@ TEST(Saves, DamageIsKeptAsideAndTheBackupTakesOver) {
     for (const std::string number : {"1", "2"}) {
         EXPECT_EQ(ReadFile(game.File(".damaged-" + number)), "rubbish " + number);
         EXPECT_EQ(Use<Preferences>().GetString("GameSaveData.damaged-" + number), "{cut off " + number);
+    }
+}
+
+TEST(Saves, AFileThatCannotBeReadIsMovedAsideWithItsReasonAndTheBackupTakesOver) {
+    struct Case {
+        const char* reason;
+        Function<void(const fs::path&)> spoil;
+        Function<void(const fs::path&)> mend;
+    };
+    std::vector<Case> cases = {{"Is a directory",
+                                [](const fs::path& file) {
+                                    fs::remove(file);
+                                    fs::create_directories(file / "kept");
+                                    std::ofstream(file / "kept" / "note") << "kept";
+                                },
+                                {}}};
+    // Root reads whatever the permissions say.
+    if (geteuid() != 0) {
+        cases.push_back({"Permission denied", [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+                         [](const fs::path& file) { fs::permissions(file, fs::perms::owner_all); }});
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reason);
+        Booted game({});
+        App::gameSaveData.collectedCoins = 345;
+        DataManager::SaveData(App::gameSaveData);
+        App::gameSaveData.collectedCoins = 400;
+        DataManager::SaveData(App::gameSaveData);
+        const std::string held = ReadFile(game.File()).value();
+        game.Reboot([&] { each.spoil(game.File()); });
+
+        ASSERT_EQ(game.errors.size(), 1U);
+        const std::string& line = game.errors[0];
+        for (const std::string& said : {game.File().string() + " cannot be read: " + each.reason,
+                                        "kept as " + game.File(".unreadable-1").string()}) {
+            EXPECT_NE(line.find(said), std::string::npos) << line;
+        }
+        EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+        EXPECT_EQ(game.TakeErrors(), 1U);
+        EXPECT_EQ(App::gameSaveData.collectedCoins, 345);
+        EXPECT_TRUE(fs::is_regular_file(game.File())) << "the game cannot save";
+        if (each.mend) {
+            each.mend(game.File(".unreadable-1"));
+            EXPECT_EQ(ReadFile(game.File(".unreadable-1")), held);
+        } else {
+            EXPECT_EQ(ReadFile(game.File(".unreadable-1") / "kept" / "note"), "kept");
+        }
+        game.Reboot();
+        EXPECT_EQ(App::gameSaveData.collectedCoins, 345);
+        EXPECT_EQ(game.TakeErrors(), 0U);
     }
 }
 
@@ -372,6 +423,26 @@ TEST(Saves, AMissingOrUnreadableTutorialListTakesTheOtherCopysListOrKeepsProgres
         }
         if (each.error) EXPECT_EQ(Use<Preferences>().GetString("GameSaveData.damaged-1"), each.stored);
     }
+}
+
+TEST(Saves, AJoinedListTakesEachNameOnceAndAnItemGoesByItsNameFieldAlone) {
+    // The file's copy reads in part; the backup lacks fields, so that the two are joined.
+    const std::string stored = fmt::format(
+        R"({{"collectedCoins": 80, {}, "unlockedGuns": [5, "GATLING", "GATLING"], "characterStatsUpgrades": [)"
+        R"({{"characterName": "SHERIFF", "statsData": [{{"level": "x"}}, {{"statName": "MOVE_SPEED", "level": 2}}]}}]}})",
+        kTutorialDone);
+    const std::string backup =
+        R"({"unlockedGuns": ["REVOLVER", "REVOLVER", "GATLING"], "characterStatsUpgrades": [{"characterName": )"
+        R"("SHERIFF", "statsData": [{"statName": "MAX_HEALTH", "level": 1}, {"statName": "MAX_HEALTH", "level": 3}]}]})";
+    BootedOnPair game(stored, backup);
+    // The file's own items stand as they are.
+    EXPECT_EQ(App::gameSaveData.unlockedGuns, (std::vector<std::string>{"GATLING", "GATLING", "REVOLVER"}));
+    ASSERT_EQ(App::gameSaveData.characterStatsUpgrades.size(), 1U);
+    const auto& stats = App::gameSaveData.characterStatsUpgrades[0].statsData;
+    ASSERT_EQ(stats.size(), 2U);
+    EXPECT_EQ(std::pair(stats[0].statName, stats[0].level), std::pair(std::string("MOVE_SPEED"), 2));
+    EXPECT_EQ(std::pair(stats[1].statName, stats[1].level), std::pair(std::string("MAX_HEALTH"), 1));
+    EXPECT_EQ(game.TakeErrors(), 1U);
 }
 
 TEST(Saves, AWriteThatFailsAtAnyStepLeavesAWholeSaveAndIsTriedAgain) {

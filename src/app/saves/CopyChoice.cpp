@@ -43,16 +43,17 @@ Merged<T> MergeRecord(const Json* own, const Json* other) {
     return merged;
 }
 
-/// A list item goes by its text, or by the name in its first field.
+/// A list item goes by its text, or by its name field alone, which its record stores first.
 template <class Item>
 std::optional<std::string> NameOf(const Json& item) {
     const Json* name = &item;
     if constexpr (!std::same_as<Item, std::string>) {
         Item probe;
-        name = nullptr;
+        const char* nameField = nullptr;
         SaveFormat::Fields(probe, [&](const char* field, auto& /*value*/) {
-            if (!name) name = item.Find(field);
+            if (!nameField) nameField = field;
         });
+        name = item.Find(nameField);
     }
     const auto* text = name ? name->As<std::string>() : nullptr;
     return text ? std::optional(*text) : std::nullopt;
@@ -66,8 +67,8 @@ const Json* Named(const Json::Array* items, const std::string& name) {
     return found == items->end() ? nullptr : &*found;
 }
 
-/// The copy in use's items, each filled from the other copy's item of its name. Where it does not read them all
-/// whole, the other copy's items of other names follow. An item whose name cannot be read is left out.
+/// The copy in use's items as they stand, each filled from the other copy's item of its name, then the other copy's
+/// items of names not yet listed, once each. An item whose name cannot be read is left out.
 template <class Item>
 bool MergeList(const Json* own, const Json* other, std::vector<Item>& list, bool& taken) {
     const auto* ownItems = own ? own->As<Json::Array>() : nullptr;
@@ -84,14 +85,14 @@ bool MergeList(const Json* own, const Json* other, std::vector<Item>& list, bool
         names.push_back(*name);
         whole = Merge(&item, Named<Item>(otherItems, *name), list.emplace_back(), taken) && whole;
     }
-    if (whole || !otherItems) return whole;
-    for (const Json& item : *otherItems) {
-        const auto name = NameOf<Item>(item);
+    for (size_t i = 0; otherItems && i < otherItems->size(); ++i) {
+        const auto name = NameOf<Item>((*otherItems)[i]);
         if (!name || Extensions::Contains(names, *name)) continue;
-        Merge(nullptr, &item, list.emplace_back(), taken);
+        names.push_back(*name);
+        Merge(nullptr, &(*otherItems)[i], list.emplace_back(), taken);
         taken = true;
     }
-    return false;
+    return whole;
 }
 
 /// Fills `value` from `own`, the copy in use, and from `other` what `own` does not read; either may be null.
@@ -113,12 +114,19 @@ bool Merge(const Json* own, const Json* other, T& value, bool& taken) {
     }
 }
 
+/// How the copy in the preferences file reads; `record` is null where its text holds none, and `whole` says whether
+/// every field is there and reads.
 template <class T>
-bool HoldsDamage(const Json& record) {
+MainCopy HowItReads(const std::string* text, const Json* record, bool whole) {
+    if (!record) {
+        const bool blank = !text || text->find_first_not_of(" \t\r\n") == std::string::npos;
+        return blank ? MainCopy::Absent : MainCopy::Damaged;
+    }
     T ignored;
     bool damaged = false;
-    SaveFormat::Read(record, ignored, damaged);
-    return damaged;
+    SaveFormat::Read(*record, ignored, damaged);
+    if (damaged) return MainCopy::Damaged;
+    return whole ? MainCopy::Whole : MainCopy::Lacking;
 }
 
 bool AnyBeyond(const std::vector<std::string>& names, const std::vector<std::string>& fresh) {
@@ -190,41 +198,41 @@ std::string Listed(const std::vector<std::string>& names) {
 
 template <class T>
 Choice<T> Choose(const std::string* mainText, const std::string& backupText) {
-    Choice<T> choice;
-    const auto main = mainText ? RecordIn(*mainText) : std::nullopt;
-    const auto backup = RecordIn(backupText);
-    if (main) {
-        Merged<T> own = MergeRecord<T>(&*main, nullptr);
-        if (own.whole) {
-            choice.record = std::move(own.record);
-            return choice;
-        }
-        choice.main = HoldsDamage<T>(*main) ? Main::Damaged : Main::Lacking;
-    } else {
-        const bool blank = !mainText || mainText->find_first_not_of(" \t\r\n") == std::string::npos;
-        choice.main = blank ? Main::Absent : Main::Damaged;
-    }
+    const std::optional<Json> mainRecord = mainText ? RecordIn(*mainText) : std::nullopt;
+    const std::optional<Json> backupRecord = RecordIn(backupText);
+    const Json* inFile = mainRecord ? &*mainRecord : nullptr;
+    const Json* inBackup = backupRecord ? &*backupRecord : nullptr;
 
+    Choice<T> choice;
+    Merged<T> own = MergeRecord<T>(inFile, nullptr);
+    choice.mainCopy = HowItReads<T>(mainText, inFile, own.whole);
+    if (choice.mainCopy == MainCopy::Whole) {
+        choice.record = std::move(own.record);
+        return choice;
+    }
+    // Every value of a copy that only lacks fields is newer than the backup's, so the backup stands in only for one
+    // that holds damage, or no record.
+    Merged<T> backup = MergeRecord<T>(inBackup, nullptr);
     const Json* inUse = nullptr;
-    if (Merged<T> older = MergeRecord<T>(backup ? &*backup : nullptr, nullptr); older.whole) {
-        choice.record = std::move(older.record);
+    if (backup.whole && choice.mainCopy != MainCopy::Lacking) {
+        choice.record = std::move(backup.record);
         choice.said = "the backup's copy is used.";
-        inUse = &*backup;
-    } else if (main) {
-        Merged<T> merged = MergeRecord<T>(&*main, backup ? &*backup : nullptr);
+        inUse = inBackup;
+    } else if (inFile) {
+        Merged<T> merged = MergeRecord<T>(inFile, inBackup);
         choice.record = std::move(merged.record);
-        choice.said = choice.main == Main::Damaged ? "what could be read of it is used" : "it is used";
+        choice.said = choice.mainCopy == MainCopy::Damaged ? "what could be read of it is used" : "it is used";
         if (!merged.taken.empty()) choice.said += fmt::format(", with {} taken from the backup", Listed(merged.taken));
         choice.said += ".";
-        inUse = &*main;
-    } else if (backup) {
-        choice.record = std::move(older.record);
+        inUse = inFile;
+    } else if (inBackup) {
+        choice.record = std::move(backup.record);
         choice.said = "the backup's copy is used as far as it reads.";
-        inUse = &*backup;
+        inUse = inBackup;
     } else {
         // A first start, unless the text under the key is something else.
         constexpr bool progress = std::same_as<T, GameSaveData>;
-        if (choice.main == Main::Damaged)
+        if (choice.mainCopy == MainCopy::Damaged)
             choice.said = progress ? "a new record is used, and the game begins afresh." : "a new record is used.";
         return choice;
     }

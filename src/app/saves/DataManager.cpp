@@ -34,11 +34,11 @@ T LoadRawData() {
     auto choice = CopyChoice::Choose<T>(text ? &*text : nullptr, preferences.GetBackupString(key));
     if (choice.said.empty()) return std::move(choice.record);
 
-    using enum CopyChoice::Main;
-    if (choice.main == Damaged) {
+    using enum CopyChoice::MainCopy;
+    if (choice.mainCopy == Damaged) {
         const std::string sideKey = KeepDamagedText(key, *text);
         Log::Error("The saved {} is damaged; its text is kept under \"{}\", and {}", key, sideKey, choice.said);
-    } else if (choice.main == Lacking) {
+    } else if (choice.mainCopy == Lacking) {
         Log::Warning("The saved {} lacks fields that the game writes, and {}", key, choice.said);
     } else {
         Log::Warning("No {} is saved, so {}", key, choice.said);

@@ -58,16 +58,24 @@ void KeepBackup(const fs::path& path, const fs::path& backup) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, std::error_code& error) {
     const OpenFile file(path, O_RDONLY);
+    // Taken before reading, which on a file that did not open would only say that there is no file.
+    error = file.handle < 0 ? LastError() : std::error_code();
     std::string content;
     char buffer[16384];
-    while (true) {
+    while (!error) {
         const ssize_t count = read(file.handle, buffer, sizeof buffer);
         if (count == 0) return content;
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) error = LastError();
         if (count > 0) content.append(buffer, size_t(count));
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::error_code ignored;
+    return ReadFile(path, ignored);
 }
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view content, const fs::path& backup) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Nothing when the file cannot be read.
+/// Nothing when the file cannot be read; `error` then holds the system's reason.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Writes and syncs <path>.tmp, keeps the present file as `backup` (unless that is empty), then renames. Whichever

@@ -11,23 +11,30 @@ namespace fs = std::filesystem;
 fs::path MainFile() { return Engine::Current().setup.dataFolder / "preferences.json"; }
 fs::path BackupFile() { return MainFile() += ".bak"; }
 
-void MoveAside(const fs::path& path) {
+/// Out of the way of the next save, under the first free name of its kind, so that nothing in it is lost.
+void MoveAside(const fs::path& path, std::string_view kind, std::string_view what) {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged-{}", path.string(), number);
+        aside = fmt::format("{}.{}-{}", path.string(), kind, number);
     }
     fs::rename(path, aside, error);
-    Log::Error("{} is damaged; {}", path.string(), error ? error.message() : "kept as " + aside.string());
+    Log::Error("{} {}; {}", path.string(), what, error ? error.message() : "kept as " + aside.string());
 }
 
-/// Nothing for a file that is missing or damaged.
+/// Nothing for a file that is missing, cannot be read or is damaged; the last two are moved aside.
 std::optional<Preferences::Values> Load(const fs::path& path) {
     std::error_code error;
     if (!fs::exists(path, error)) return std::nullopt;
-    const auto document = Json::Parse(ReadFile(path).value_or(""));
+    const auto text = ReadFile(path, error);
+    if (!text) {
+        // Such as one the game's user may not read, or a folder: nothing says that what it holds is damaged.
+        MoveAside(path, "unreadable", fmt::format("cannot be read: {}", error.message()));
+        return std::nullopt;
+    }
+    const auto document = Json::Parse(*text);
     if (!document || !document->As<Json::Members>()) {
-        MoveAside(path);
+        MoveAside(path, "damaged", "is damaged");
         return std::nullopt;
     }
     Preferences::Values values;
