@@ -60,7 +60,7 @@ void KeepBackup(const fs::path& path, const fs::path& backup) {
 
 std::optional<std::string> ReadFile(const fs::path& path, std::error_code& error) {
     const OpenFile file(path, O_RDONLY);
-    // Taken before reading, which on a file that did not open would only say that there is no file.
+    // Taken from the open itself: reading a handle that did not open would only say that the handle is bad.
     error = file.handle < 0 ? LastError() : std::error_code();
     std::string content;
     char buffer[16384];
